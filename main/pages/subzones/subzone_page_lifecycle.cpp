@@ -14,6 +14,7 @@
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_charts.h"
 #include "main/pages/subzones/subzone_fields.h"
+#include "main/pages/subzones/subzone_profiles.h"
 
 namespace pages {
 namespace {
@@ -49,6 +50,13 @@ void frmFilebox33::loadPage() {
     }
   } else {
     InitFormFile(std::clamp(context_.zonePage->subZoneRecord(), 1, std::max<int32_t>(count, 1)));
+    // A sub-zone stored under another weekday of 1 January is shown, and stored, with the days its own
+    // calendar types now.
+    auto r = bufferAs<SubZoneRecord>();
+    if (sz::RetypeOwnCalendarDays(r, context_.volumeInput, firstWeekday_)) {
+      setBuffer(r);
+      ShowFormRecord(kShowOnLoad);
+    }
   }
   loading_ = false;
   SSTab1.setTab(0);

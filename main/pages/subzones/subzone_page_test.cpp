@@ -461,6 +461,55 @@ TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {
   EXPECT_EQ(TaskFirstWeekday(base() + "missing."), 1);
 }
 
+// The task's weekday of 1 January changed after an office with an own profile was stored under
+// Monday: opening the page types its calendar days anew, so the zone's hourly file (which types the
+// days itself and scales the hot water by the stored sum of draw-offs) and the stored monthly figures
+// agree again. Stored under the weekday the task holds, the record keeps its bytes.
+TEST_F(SubZonePageTest, AnOwnProfileStoredUnderAnotherFirstWeekdayIsRetypedWhenOpened) {
+  rec::UsageProfileRecord office = OfficeProfile();
+  office.set_u8("Occupancy.OnPublicHolidays", 0);
+  office.set_u8("Occupancy.OnSchoolHolidays", 0);
+  for (std::size_t h = 0; h <= 24; ++h) {
+    office.set_f32("Occupancy.Saturday", 0.0f, h);
+    office.set_f32("Occupancy.Sunday", 0.0f, h);
+  }
+  const auto stored_under = [&](int first_weekday) {
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", 1);
+    ApplyOwnProfileToSubZone(r, office, true, first_weekday);
+    // Hot water drawn on working days only, 100 % of a day's use in each.
+    r.set_u8("HotWater.Mode", 2);
+    for (std::size_t i = 0; i < 72; ++i) r.set_f32("HotWater.DayProfiles", i < 24 ? 100.0f / 24 : 0.0f, i);
+    r.set_u8("HotWater.UsePublicHolidays", 0);
+    r.set_u8("HotWater.UseSchoolHolidays", 0);
+    r.set_u8("HotWater.Atypical1Used", 0);
+    r.set_u8("HotWater.Atypical2Used", 0);
+    RecalculateSubZone(r, false, first_weekday);
+    return r;
+  };
+  const auto open_and_close = [&](const SubZoneRecord& r) {
+    EXPECT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    (void)p.unload();
+    return Stored().at(0);
+  };
+  const auto task_file = rec::task_file_path(base(), "DT1");
+  auto task = rec::read_records<rec::TaskRecordLayout>(task_file)->at(0);
+  task.set_i16("PrvniDen", 6);  // Sunday, as in 2023
+  ASSERT_TRUE(rec::write_records<rec::TaskRecordLayout>(task_file, std::span<const rec::TaskRecord>(&task, 1)));
+  ASSERT_EQ(TaskFirstWeekday(base()), 7);
+  const SubZoneRecord monday = stored_under(1), sunday = stored_under(7);
+  ASSERT_NEAR(monday.f32("HotWater.DrawOffSum"), 261.0f, 0.01f);
+  ASSERT_NEAR(sunday.f32("HotWater.DrawOffSum"), 260.0f, 0.01f);
+  const SubZoneRecord retyped = open_and_close(monday);
+  EXPECT_NEAR(retyped.f32("Occupancy.Values", 1), 40.0f * 22 / 31, 1e-3);  // 22 working days in January
+  EXPECT_FLOAT_EQ(retyped.f32("HotWater.DrawOffSum"), sunday.f32("HotWater.DrawOffSum"));
+  EXPECT_FLOAT_EQ(retyped.f32("HotWater.Values", 1), sunday.f32("HotWater.Values", 1));
+  EXPECT_FLOAT_EQ(retyped.f32("HotWater.Values", 0), monday.f32("HotWater.Values", 0));  // the year's use stays
+  const SubZoneRecord kept = open_and_close(retyped);
+  EXPECT_TRUE(std::equal(retyped.bytes().begin(), retyped.bytes().end(), kept.bytes().begin()));
+}
+
 TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinning) {
   const std::vector<OwnProfileItem> items = {{"Kancelář", 1}, {"kancelář", 2}, {"Kancelář", 3}};
   EXPECT_EQ(FindOwnProfileIndex(items, "  Kancelář "), 2);

@@ -422,6 +422,36 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) 
   rec::set_hot_water_annual_total(r, r.f32("HotWater.Values", 0));
 }
 
+bool RetypeOwnCalendarDays(SubZoneRecord& r, bool volume_input, int first_weekday) {
+  if (r.u8("ProfileKind") != rec::sub_zone::kOwnProfile) return false;
+  SubZoneRecord fresh = r;
+  RecalculateSubZone(fresh, volume_input, first_weekday);
+  // The values the calendar's day types decide.
+  static constexpr auto kCalendarValues = [] {
+    using L = rec::SubZoneRecordLayout;
+    constexpr std::array<std::string_view, 20> names = {
+        "Occupancy.Values", "HeatingSetpoint.Values", "CoolingSetpoint.Values", "NaturalVentilation.Values",
+        "AirChangeOutsideUse", "ForcedVentilation.SupplyValues", "ForcedVentilation.ExhaustValues",
+        "ForcedVentilation.OperationShare", "PeopleGains.Values", "PeopleGains.PresenceShare",
+        "ApplianceGains.Values", "ApplianceGains.OperationShare", "Lighting.DayValues", "Lighting.NightValues",
+        "MoistureProduction.Values", "MoistureProduction.ProductionShare", "HotWater.Values",
+        "HotWater.DrawOffSum", "MinHumidity.Values", "MaxHumidity.Values"};
+    std::array<std::size_t, names.size()> fields{};
+    for (std::size_t i = 0; i < names.size(); ++i) fields[i] = rec::find_field(L::kFields, names[i]);
+    return fields;
+  }();
+  static_assert(std::all_of(kCalendarValues.begin(), kCalendarValues.end(),
+                            [](std::size_t i) { return i < std::size(rec::SubZoneRecordLayout::kFields); }));
+  const auto differs = [&](std::size_t field) {
+    const rec::Field& f = rec::SubZoneRecordLayout::kFields[field];
+    const auto a = r.bytes().subspan(f.offset, f.bytes()), b = fresh.bytes().subspan(f.offset, f.bytes());
+    return !std::equal(a.begin(), a.end(), b.begin());
+  };
+  if (std::none_of(kCalendarValues.begin(), kCalendarValues.end(), differs)) return false;
+  r = fresh;
+  return true;
+}
+
 void ApplyVentilationType(SubZoneRecord& r) {
   const bool contractual = r.u8("ProfileKind") == rec::sub_zone::kStandardProfile;
   const float supply = r.f32("NominalSupplyFlow"), exhaust = r.f32("NominalExhaustFlow");

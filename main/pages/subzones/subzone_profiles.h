@@ -51,6 +51,14 @@ void ApplyOwnProfileToSubZone(common::records::SubZoneRecord& record,
 // an own profile's calendar.
 void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
 
+// An own profile types the days of its calendar from the task's weekday of 1 January, which the task
+// page may change after the sub-zone was stored: its monthly averages, its forced ventilation's means
+// and its hot water's sum of draw-offs and monthly split then belong to another weekday, while the
+// zone's hourly file types the days anew (and scales the hot water by that stored sum). When the
+// record's calendar values differ from those `first_weekday` gives, the record takes the whole
+// recalculation and true is returned; any other record keeps its bytes.
+bool RetypeOwnCalendarDays(common::records::SubZoneRecord& record, bool volume_input, int first_weekday);
+
 // A ventilation type chosen on the page: natural and forced-and-combined ventilation by a contractual
 // profile are balanced (the two nominal flows paired when one of them is missing), an exhaust-only or
 // supply-only system is not (a contractual profile's missing side gets no nominal flow). An own
