@@ -531,6 +531,9 @@ void FormWindow::poll() {
 void FormWindow::syncFocus() {
     vbf::Control* active = form().activeControl();
     if (!active) return;
+    // A child that is not its frame's active one keeps its active control for its next activation:
+    // focusing it now would make the area activate and raise that child again, over the chosen one.
+    if (const vbf::MdiForm* frame = form().mdiParent(); frame && frame->activeForm() != &form()) return;
     Binding* b = bindingOf(*active);
     if (b && b->widget() && !b->widget()->hasFocus() && b->widget()->isVisible())
         b->widget()->setFocus(Qt::OtherFocusReason);

@@ -2,12 +2,15 @@
 // hears of it. The window manager sizes a top-level window (a spontaneous resize of the outer
 // window, nothing spontaneous reaches the client): the form takes the size once, and the sizes
 // the renderer asked for itself do not come back as the user's. Maximising and restoring reach
-// the form too. A window that becomes active gives the focus to its form's active control. A
-// control's handle does not lead to a control made later in its place.
+// the form too. A window that becomes active gives the focus to its form's active control, and an
+// MDI child left behind does not take it back. A control's handle does not lead to a control made
+// later in its place.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
@@ -28,6 +31,7 @@
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/ui.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
 #include "platform/qt/renderer.h"
@@ -312,6 +316,49 @@ TEST_F(RendererWindowTest, AnActivatedWindowFocusesItsFormsActiveControl) {
         EXPECT_EQ(dialog.activeControl(), &dialog.txtNazev);
         (void)dialog.unload();
     }
+}
+
+// Choosing another task window (the window list, a click into it) brings it to the front, also when
+// the window left behind keeps a focusable active control: a deactivated window does not take the
+// focus back, and with it the front, when the screen is brought up to date.
+class frmUlohaOkno : public vbf::Form {
+public:
+    frmUlohaOkno(vbf::Runtime& rt, vbf::MdiForm& frame, const char* caption) : Form(rt, "frmUlohaOkno") {
+        setMdiParent(frame);
+        setCaption(caption);
+        move(0, 0, 6000, 4500);
+        cmdVysledky.move(120, 120, 1200, 375);
+    }
+    vbf::CommandButton cmdVysledky{*this, "cmdVysledky"};
+};
+
+TEST_F(RendererWindowTest, AChosenMdiChildComesToTheFrontOverOneWithAFocusedButton) {
+    frmRamec frame(rt);
+    frame.show();
+    frmUlohaOkno first(rt, frame, "RodinnyDum");
+    first.show();
+    frmUlohaOkno last(rt, frame, "BytovyDum");
+    last.show();
+    host.doEvents();
+    renderer.syncAll();
+    auto* firstSub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(first));
+    auto* lastSub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(last));
+    ASSERT_NE(firstSub, nullptr);
+    ASSERT_NE(lastSub, nullptr);
+    QMdiArea* area = firstSub->mdiArea();
+    ASSERT_NE(area, nullptr);
+    // The user presses a button of the last window: it becomes that window's active control.
+    renderer.userAction(renderer.handleOf(last.cmdVysledky), [](vbf::Control& c) { (void)c.setFocus(); });
+    ASSERT_EQ(last.activeControl(), &last.cmdVysledky);
+    ASSERT_TRUE(test::waitUntil([&] { return area->activeSubWindow() == lastSub; }));
+    // Then chooses the first window.
+    renderer.userAction(renderer.handleOf(first), [](vbf::Form& f) { vbf::ui::activateChild(f); });
+    EXPECT_EQ(frame.activeForm(), &first);
+    EXPECT_TRUE(test::waitUntil([&] { return area->activeSubWindow() == firstSub; }));
+    EXPECT_EQ(area->activeSubWindow(), firstSub) << "the window left behind took the front back";
+    EXPECT_NE(area->subWindowList(QMdiArea::StackingOrder).back(), lastSub);
+    (void)last.unload();
+    (void)first.unload();
 }
 
 // A control array element unloaded and loaded again (at the same address, when the allocator
