@@ -3,9 +3,22 @@
 
 #include "common/file_paths.h"
 #include "common/hourly_csv_readers.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
 #include "common/reference_calendar.h"
 
 namespace main_hourly {
+
+int FirstWeekdayOf(const common::records::TaskRecord& task) {
+  const int first = task.i16("PrvniDen") + 1;
+  return first >= 1 && first <= 7 ? first : 1;
+}
+
+int TaskFirstWeekday(const std::filesystem::path& task_base) {
+  const auto task = common::records::read_records<common::records::TaskRecordLayout>(
+      common::records::task_file_path(task_base, "DT1"));
+  return task && !task->empty() ? FirstWeekdayOf(task->front()) : 1;
+}
 
 DayType DayTypeFromOwnCalendar(const OwnCalendarSettings& calendar, int day, int first_weekday, int weekday) {
   const auto d = static_cast<int16_t>(day);

@@ -9,9 +9,16 @@
 #include <optional>
 
 #include "common/records/sub_zone_record.h"
+#include "common/records/task_record.h"
 #include "main/hourly/standard_profiles.h"
 
 namespace main_hourly {
+
+// The task's weekday of 1 January (1 Monday .. 7 Sunday) from its task record, or from base + "DT1";
+// Monday when the record is missing or holds no weekday (a damaged record would stop the day
+// evaluators).
+[[nodiscard]] int FirstWeekdayOf(const common::records::TaskRecord& task);
+[[nodiscard]] int TaskFirstWeekday(const std::filesystem::path& task_base);
 
 // The own-calendar bytes of one schedule; every flag is on only when it is exactly 1.
 struct OwnCalendarSettings {

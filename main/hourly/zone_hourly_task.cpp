@@ -1,6 +1,8 @@
 // hourly_regeneration_context.cpp: names, cell texts, loading and the safe save of the hourly file.
 #include "main/hourly/zone_hourly_task.h"
 
+#include "main/hourly/day_type.h"
+
 #include <cstdio>
 #include <system_error>
 
@@ -31,12 +33,7 @@ std::filesystem::path HourlyZoneTask::sub_zone_file(int zone) const { return bas
 
 std::filesystem::path HourlyZoneTask::task_file(const char* suffix) const { return base + suffix; }
 
-int16_t HourlyZoneTask::first_weekday() const {
-  const int first = task_record.i16("PrvniDen") + 1;
-  // A weekday outside Monday..Sunday (a damaged task record) would stop the day evaluators; Monday
-  // stands in for it.
-  return first >= 1 && first <= 7 ? static_cast<int16_t>(first) : int16_t{1};
-}
+int16_t HourlyZoneTask::first_weekday() const { return static_cast<int16_t>(FirstWeekdayOf(task_record)); }
 
 void HourlyZoneTask::report_hourly_file_error() const {
   if (report_failures) ShowHourlyFileError(host);

@@ -499,12 +499,6 @@ void frmFilebox32::annualHotWaterBoxShown() {
   ctl<vbf::Shape>("Shape3").setVisible(annualMethod == 1);
 }
 
-int frmFilebox32::FirstWeekday() const {
-  const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(
-      common::records::task_file_path(context_.taskBase, "DT1"));
-  if (!tasks || tasks->empty()) return 1;
-  const int index = tasks->front().i16("PrvniDen");
-  return index >= 0 && index <= 6 ? index + 1 : 1;
-}
+int frmFilebox32::FirstWeekday() const { return main_hourly::TaskFirstWeekday(context_.taskBase); }
 
 }  // namespace pages

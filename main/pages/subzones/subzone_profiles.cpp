@@ -650,16 +650,6 @@ int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_vi
   return found;
 }
 
-int TaskFirstWeekday(const std::filesystem::path& task_base) {
-  const auto task = rec::read_records<rec::TaskRecordLayout>(rec::task_file_path(task_base, "DT1"));
-  return task && !task->empty() ? TaskFirstWeekday(task->front()) : 1;
-}
-
-int TaskFirstWeekday(const rec::TaskRecord& task) {
-  const int first = task.i16("PrvniDen") + 1;
-  return first >= 1 && first <= 7 ? first : 1;
-}
-
 std::optional<UsageProfileRecord> ReadOwnProfile(const std::filesystem::path& task_base, int record) {
   const auto records = rec::read_records<rec::UsageProfileRecordLayout>(rec::task_file_path(task_base, "DT9"));
   if (!records || record < 1 || record > static_cast<int>(records->size())) return std::nullopt;

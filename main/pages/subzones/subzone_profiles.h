@@ -15,6 +15,7 @@
 #include "common/records/sub_zone_record.h"
 #include "common/records/task_record.h"
 #include "common/records/usage_profile_record.h"
+#include "main/hourly/day_type.h"
 #include "main/import/standard_profile_setup.h"
 #include "platform/host/host.h"
 
@@ -105,10 +106,8 @@ struct OwnProfileItem {
 // name exactly (case-sensitive), -1 when none does.
 [[nodiscard]] int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_view name);
 
-// The task's weekday of 1 January (1 Monday .. 7 Sunday) from base + "DT1", or from the task record
-// itself; Monday when the task record is missing or holds no weekday.
-[[nodiscard]] int TaskFirstWeekday(const std::filesystem::path& task_base);
-[[nodiscard]] int TaskFirstWeekday(const common::records::TaskRecord& task);
+// The task's weekday of 1 January is the hourly data's rule (main_hourly::TaskFirstWeekday).
+using main_hourly::TaskFirstWeekday;
 
 // Record n of base + "DT9"; nullopt when the file is missing, empty, of a wrong length or shorter.
 
