@@ -32,6 +32,7 @@ struct Example {
   const char* zones;
   std::vector<Use> uses;
   double primary_energy;  // the hand estimate of the non-renewable primary energy [MWh/rok]
+  double primary_band = 0.15;  // its band as a share of it
 };
 
 // MWh/rok, the heating need in kWh/(m²·rok) of the energy reference area (docs/validation.md).
@@ -53,7 +54,9 @@ const Example kExamples[] = {
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 0.30, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 3.75, 0.15},
       {"cooling", "Cooling_Total", "QfuelC_Annual", 0.0, 0.01}},
-     12.0},
+     // What is left of gas and grid electricity after the export's credit: the heating band alone moves
+     // it by 16 %.
+     12.0, 0.20},
     {"BytovyDum", "10",
      {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 29.5, 0.25},
       {"heating", "Heating_Total", "QfuelH_Annual", 52.5, 0.25},
@@ -125,7 +128,7 @@ TEST_P(ExampleValidation, PrimaryEnergyOfTheResultsIsTheHourlyFilesOne) {
   ASSERT_TRUE(total.has_value());
   const double hourly = HourlyPrimaryEnergy(base_, std::stoi(example.zones));
   EXPECT_NEAR(*total, hourly, 0.001 * hourly + 0.005) << example.task;
-  EXPECT_NEAR(*total, example.primary_energy, 0.15 * example.primary_energy) << example.task;
+  EXPECT_NEAR(*total, example.primary_energy, example.primary_band * example.primary_energy) << example.task;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleValidation, ::testing::ValuesIn(kExamples),

@@ -65,6 +65,7 @@ struct Row {
 const Row kRows[] = {
     // B' = 100 / 20 = 5; d_t = 0.3 + 2 (2.5 + 0.21) = 5.72 >= B' -> U_0 = 2 / 8.005 = 0.2498438, H = 24.98438;
     // H_psi = 40 * 0.1 = 4; H_pi = 26.76328, H_pe = 13.04088; Jan flow / (20 - 8.37260) = 43.16036;
+    // equivalent temperature from the flow without the junction's 21.3 * 4: 20 - 416.641 / H = 3.32388;
     // reference: R = 1/0.3 - 0.17, d_t = 7.04667 -> A U_0 = 21.43240 (> A U_ref 15/35 = 12.857);
     // ABC: U 0.21 -> 16.40849; requirement with U_N 0.3 = the reference slab, 21.43240.
     {"slab on ground",
@@ -75,7 +76,7 @@ const Row kRows[] = {
        r.set_f32("JunctionPsi", 0.1f);
        return r;
      },
-     {0.2498438, 24.98438, 28.98438, 43.16036, -0.0862525, 21.43240, 16.40849, 21.43240}},
+     {0.2498438, 24.98438, 28.98438, 43.16036, 3.3238781, 21.43240, 16.40849, 21.43240}},
     // R_f 0.5: d_t = 1.72 < B' -> U_0 = 0.5315106; horizontal edge insulation d_n 0.05, lambda_n 0.04,
     // D 1.0: R' = 1.25 - 0.025, d' = 2.45; Psi = -(2/pi)[ln(1/1.72 + 1) - ln(1/4.17 + 1)] = -0.1549266;
     // U' = U_0 + 2 Psi / 5 = 0.4695399; H = 53.15106 - 6.19706 = 46.95399; H_pe with e^(-D/delta) = 27.06609.
@@ -186,6 +187,27 @@ TEST(GroundCases, HandCalculationTable) {
       if (r.i16("CalcMethod") == 0) {
         EXPECT_EQ(sums.HgM_C[k], sums.HgM_H[k]) << row.name;  // not cooled
       }
+    }
+  }
+}
+
+// The hourly model takes the floor-wall junction among the zone's bridges to the outdoor air (HgTJ);
+// the equivalent ground temperatures the floor element faces must then carry none of it, or the
+// junction's heat leaves the zone twice.
+TEST(GroundCases, JunctionLeavesTheEquivalentTemperaturesAlone) {
+  for (const Row& row : kRows) {
+    if (row.make().i16("CalcMethod") != 0) continue;
+    FloorRecord without = row.make(), with = row.make();
+    without.set_f32("JunctionPsi", 0.0f);
+    with.set_f32("JunctionPsi", 0.25f);
+    GroundCoefficients sums_without, sums_with;
+    ASSERT_TRUE(AddGroundRecord(without, table_zone(), sums_without).empty()) << row.name;
+    ASSERT_TRUE(AddGroundRecord(with, table_zone(), sums_with).empty()) << row.name;
+    EXPECT_FLOAT_EQ(sums_with.HgTJ - sums_without.HgTJ, 40 * 0.25f) << row.name;
+    EXPECT_FLOAT_EQ(sums_with.Hg - sums_without.Hg, 40 * 0.25f) << row.name;
+    for (std::size_t k = 0; k < 12; ++k) {
+      EXPECT_EQ(with.f32("MonthlyFloor", k), without.f32("MonthlyFloor", k)) << row.name << ", month " << k + 1;
+      EXPECT_EQ(with.f32("MonthlyWall", k), without.f32("MonthlyWall", k)) << row.name << ", month " << k + 1;
     }
   }
 }

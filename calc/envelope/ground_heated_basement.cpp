@@ -77,14 +77,13 @@ void store_element(FloorRecord& r, bool present, double u, double h, double surf
   r.set_f32(rows.h, present ? static_cast<float>(h) : 0.0f);
 }
 
-// The equivalent temperatures of both elements; h_floor_psi / h_wall_psi is the junction term of the
-// element that carries it. Skipped entirely for an unknown scope, whose arrays keep their contents.
+// The equivalent temperatures of both elements. Skipped entirely for an unknown scope, whose arrays
+// keep their contents.
 void store_temperatures(FloorRecord& r, const BasementInputs& in, const GroundZoneConditions& zone,
-                        const Basement& b, double h_floor_psi, double h_wall_psi, FloorRecord::F32 floor_field,
-                        FloorRecord::F32 wall_field) {
+                        const Basement& b, FloorRecord::F32 floor_field, FloorRecord::F32 wall_field) {
   if (!in.known_scope) return;
-  store_months(r, floor_field, in.has_floor ? equivalent_ground_temperatures(zone, b.floor, h_floor_psi) : Months{});
-  store_months(r, wall_field, in.has_walls ? equivalent_ground_temperatures(zone, b.walls, h_wall_psi) : Months{});
+  store_months(r, floor_field, in.has_floor ? equivalent_ground_temperatures(zone, b.floor) : Months{});
+  store_months(r, wall_field, in.has_walls ? equivalent_ground_temperatures(zone, b.walls) : Months{});
 }
 
 double reference_resistance(double u, double surface, double fallback) { return u > 0.0 ? 1.0 / u - surface : fallback; }
@@ -114,8 +113,7 @@ std::vector<std::string> AddHeatedBasement(FloorRecord& r, const GroundZoneCondi
   store_element(r, in.has_walls, evaluated.u_walls, evaluated.walls.H, 0.13, r_w, in.lambda,
                 {"ResultWall1", "ResultWall2", "ResultWall3", "HWall"});
   r.set_f32("JunctionH", zone.VazbyPriblizne ? 0.0f : static_cast<float>(p_psi));
-  store_temperatures(r, in, zone, evaluated, in.has_floor ? h_psi : 0.0, in.has_floor ? 0.0 : h_psi,
-                     "MonthlyFloor", "MonthlyWall");
+  store_temperatures(r, in, zone, evaluated, "MonthlyFloor", "MonthlyWall");
 
   // Reference U-values from the required values as stored (before their defaults).
   const std::string code = r.text("TypeCode");
@@ -135,7 +133,7 @@ std::vector<std::string> AddHeatedBasement(FloorRecord& r, const GroundZoneCondi
                 {"ResultRef1Floor2", "ResultRef1Floor3", "ResultRef1Floor4", "HRefFloor"});
   store_element(r, in.has_walls, reference.u_walls, reference.walls.H, 0.13, rw_ref, in.lambda,
                 {"ResultRef1Wall2", "ResultRef1Wall3", "ResultRef1Wall4", "HRefWall"});
-  store_temperatures(r, in, zone, reference, 0.0, 0.0, "MonthlyRef1Floor", "MonthlyRef1Wall");
+  store_temperatures(r, in, zone, reference, "MonthlyRef1Floor", "MonthlyRef1Wall");
   add_monthly_coefficients(zone, reference.total(), 0.0, zone.Chlazeni_ref, {}, sums.HgM_ref_H, sums.HgM_ref_C);
   store_months(r, "HRefFloorMonthly", monthly_heating_coefficients(zone, reference.floor));
   store_months(r, "HRefWallMonthly", monthly_heating_coefficients(zone, reference.walls));
@@ -149,7 +147,7 @@ std::vector<std::string> AddHeatedBasement(FloorRecord& r, const GroundZoneCondi
                 {"ResultRef2Floor2", "ResultRef2Floor3", "ResultRef2Floor4", "HRef2Floor"});
   store_element(r, in.has_walls, second.u_walls, second.walls.H, 0.13, rw_abc, in.lambda,
                 {"ResultRef2Wall2", "ResultRef2Wall3", "ResultRef2Wall4", "HRef2Wall"});
-  store_temperatures(r, in, zone, second, 0.0, 0.0, "MonthlyRef2Floor", "MonthlyRef2Wall");
+  store_temperatures(r, in, zone, second, "MonthlyRef2Floor", "MonthlyRef2Wall");
 
   // Requirement: U_N in place of the constructions, no ground-water factor; A U_N b = A U_bf(U_N).
   if (!(r.f32("UN20") > 0.0f)) r.set_f32("UN20", 0.45f);

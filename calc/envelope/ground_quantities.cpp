@@ -105,14 +105,14 @@ void add_monthly_coefficients(const GroundZoneConditions& zone, const GroundPeri
   }
 }
 
-Months equivalent_ground_temperatures(const GroundZoneConditions& zone, const GroundPeriodic& p, double h_psi) {
+Months equivalent_ground_temperatures(const GroundZoneConditions& zone, const GroundPeriodic& p) {
   Months out{};
   if (!(p.H > 0.0)) return out;
   const std::array<float, 13>& ti = zone.Vytapeni ? zone.vyt_Ti : zone.chlaz_Ti;
   const double te_mean = annual_mean_external(zone);
   for (int m = 0; m < 12; ++m) {
     const auto k = static_cast<std::size_t>(m);
-    out[k] = static_cast<float>(ti[k + 1] - heat_flow(ti, te_mean, zone, m, p, h_psi) / p.H);
+    out[k] = static_cast<float>(ti[k + 1] - heat_flow(ti, te_mean, zone, m, p, 0.0) / p.H);
   }
   return out;
 }

@@ -136,8 +136,9 @@ void add_monthly_coefficients(const GroundZoneConditions& zone, const GroundPeri
 
 // Equivalent ground temperature of each month: Ti,m - flow / H, with the heating temperatures when the
 // zone is heated, else the cooling ones [degC]. A construction with H not > 0 has none: all 0.
-[[nodiscard]] Months equivalent_ground_temperatures(const GroundZoneConditions& zone, const GroundPeriodic& p,
-                                                    double h_psi);
+// The flow leaves out the floor-wall junction: the hourly model carries the junction (HgTJ) among the
+// zone's thermal bridges to the outdoor air, so a junction in this flow would be lost twice.
+[[nodiscard]] Months equivalent_ground_temperatures(const GroundZoneConditions& zone, const GroundPeriodic& p);
 
 // --- Input checks ---
 

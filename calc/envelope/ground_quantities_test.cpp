@@ -53,9 +53,9 @@ TEST(GroundQuantities, ConstantClimateGivesSteadyCoefficients) {
   const GroundZoneConditions z = flat_zone(20, 0);
   const GroundPeriodic p{20.0, 5.0, 3.0};
   EXPECT_DOUBLE_EQ(monthly_heating_coefficient(z, 5, p, 2.0), 22.0);
-  const Months t = equivalent_ground_temperatures(z, p, 0.0);
+  const Months t = equivalent_ground_temperatures(z, p);
   EXPECT_FLOAT_EQ(t[0], 0.0f);
-  EXPECT_EQ(equivalent_ground_temperatures(z, GroundPeriodic{}, 0.0), Months{});
+  EXPECT_EQ(equivalent_ground_temperatures(z, GroundPeriodic{}), Months{});
 }
 
 TEST(GroundQuantities, MessagesCarryTheZoneNumber) {

@@ -70,7 +70,7 @@ void store_variant_rows(FloorRecord& r, const ReducedVariant& v, double b, Floor
 
 Months equivalent_temperatures(const GroundZoneConditions& zone, double area, const ReducedVariant& v) {
   if (!(v.u > 0.0)) return Months{};
-  return equivalent_ground_temperatures(zone, square_slab(area, v.resistance, v.h), 0.0);
+  return equivalent_ground_temperatures(zone, square_slab(area, v.resistance, v.h));
 }
 
 }  // namespace

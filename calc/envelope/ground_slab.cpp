@@ -199,7 +199,7 @@ std::vector<std::string> AddSlabOnGround(FloorRecord& r, const GroundZoneConditi
   clear_wall_results(r);
   r.set_f32("HFloor", static_cast<float>(slab.p.H + annual_floor_heating(context, slab.p.H + h_psi)));
   r.set_f32("JunctionH", static_cast<float>(h_psi));
-  store_months(r, "MonthlyFloor", equivalent_ground_temperatures(zone, slab.p, h_psi));
+  store_months(r, "MonthlyFloor", equivalent_ground_temperatures(zone, slab.p));
 
   const ReferenceUPair ref_u = reference_u_values(r.text("TypeCode"), r.f32("UN20"), zone);
   r.set_f32("ResultRef1Floor1", static_cast<float>(ref_u.ref));
@@ -214,8 +214,8 @@ std::vector<std::string> AddSlabOnGround(FloorRecord& r, const GroundZoneConditi
              "ResultRef2Floor4");
   r.set_f32("HRefFloor", static_cast<float>(reference.p.H + annual_floor_heating(context, reference.p.H)));
   r.set_f32("HRef2Floor", static_cast<float>(second.p.H + annual_floor_heating(context, second.p.H)));
-  store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference.p, 0.0));
-  store_months(r, "MonthlyRef2Floor", equivalent_ground_temperatures(zone, second.p, 0.0));
+  store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference.p));
+  store_months(r, "MonthlyRef2Floor", equivalent_ground_temperatures(zone, second.p));
   store_months(r, "HRefFloorMonthly",
                spread(context, reference.p, 0.0, zone.Chlazeni_ref, sums.HgM_ref_H, sums.HgM_ref_C));
 

@@ -118,7 +118,7 @@ std::vector<std::string> AddSuspendedFloor(FloorRecord& r, const GroundZoneCondi
   clear_wall_results(r);
   r.set_f32("HFloor", static_cast<float>(evaluated.p.H));
   r.set_f32("JunctionH", static_cast<float>(h_psi));
-  store_months(r, "MonthlyFloor", equivalent_ground_temperatures(zone, evaluated.p, h_psi));
+  store_months(r, "MonthlyFloor", equivalent_ground_temperatures(zone, evaluated.p));
 
   const ReferenceUPair ref_u = reference_u_values(r.text("TypeCode"), r.f32("UN20"), zone);
   r.set_f32("ResultRef1Floor1", static_cast<float>(ref_u.ref));
@@ -130,13 +130,13 @@ std::vector<std::string> AddSuspendedFloor(FloorRecord& r, const GroundZoneCondi
   sums.Hg_ref += static_cast<float>(reference.p.H);
   store_rows(r, reference, g.lambda, "ResultRef1Floor2", "ResultRef1Floor3", "ResultRef1Floor4");
   r.set_f32("HRefFloor", static_cast<float>(reference.p.H));
-  store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference.p, 0.0));
+  store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference.p));
   add_monthly_coefficients(zone, reference.p, 0.0, zone.Chlazeni_ref, {}, sums.HgM_ref_H, sums.HgM_ref_C);
   store_months(r, "HRefFloorMonthly", monthly_heating_coefficients(zone, reference.p));
   sums.Hg_ABC += static_cast<float>(second.p.H);
   store_rows(r, second, g.lambda, "ResultRef2Floor2", "ResultRef2Floor3", "ResultRef2Floor4");
   r.set_f32("HRef2Floor", static_cast<float>(second.p.H));
-  store_months(r, "MonthlyRef2Floor", equivalent_ground_temperatures(zone, second.p, 0.0));
+  store_months(r, "MonthlyRef2Floor", equivalent_ground_temperatures(zone, second.p));
 
   if (!(r.f32("UN20") > 0.0f)) r.set_f32("UN20", 0.45f);
   // A U_N b_N with b_N = U_N' / U_N is A U_N'.

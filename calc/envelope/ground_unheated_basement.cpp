@@ -141,7 +141,7 @@ std::vector<std::string> AddUnheatedBasement(FloorRecord& r, const GroundZoneCon
              evaluated.H);
   clear_wall_results(r);
   r.set_f32("JunctionH", static_cast<float>(h_psi));
-  store_months(r, "MonthlyFloor", equivalent_ground_temperatures(zone, evaluated, h_psi));
+  store_months(r, "MonthlyFloor", equivalent_ground_temperatures(zone, evaluated));
 
   // Reference U-values of the floor over the basement, from U_N as stored.
   const ReferenceUPair floor_u = reference_u_values(r.text("TypeCode"), r.f32("UN20"), zone);
@@ -158,14 +158,14 @@ std::vector<std::string> AddUnheatedBasement(FloorRecord& r, const GroundZoneCon
   store_months(r, "HRefFloorMonthly", monthly_heating_coefficients(zone, reference));
   store_rows(r, reference.H / in.area, ro_ref, in.lambda, "ResultRef1Floor2", "ResultRef1Floor3",
              "ResultRef1Floor4", "HRefFloor", reference.H);
-  store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference, 0.0));
+  store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference));
 
   const GroundPeriodic second = reference_variant(in, own, u_r2, floor_u.ref2);
   const double ro_abc = floor_u.ref2 > 0.0 ? 1.0 / floor_u.ref2 - 0.34 : 1.3266667;
   sums.Hg_ABC += static_cast<float>(second.H);
   store_rows(r, second.H / in.area, ro_abc, in.lambda, "ResultRef2Floor2", "ResultRef2Floor3", "ResultRef2Floor4",
              "HRef2Floor", second.H);
-  store_months(r, "MonthlyRef2Floor", equivalent_ground_temperatures(zone, second, 0.0));
+  store_months(r, "MonthlyRef2Floor", equivalent_ground_temperatures(zone, second));
 
   // Requirement: heated part with the fixed resistances of U = 0.45, unheated part with U_N as the floor.
   const BasementResistances fixed{2.0522223, 2.0922222, own.walls_above};
