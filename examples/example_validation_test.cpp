@@ -58,14 +58,14 @@ const Example kExamples[] = {
      // it by 16 %.
      12.0, 0.20},
     {"BytovyDum", "10",
-     {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 29.5, 0.25},
-      {"heating", "Heating_Total", "QfuelH_Annual", 52.5, 0.25},
+     {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 28.7, 0.25},
+      {"heating", "Heating_Total", "QfuelH_Annual", 51.1, 0.25},
       {"hot water", "HotWater_Total", "QfuelW_Annual", 22.2, 0.15},
       {"lighting", "Lighting_Total", "QfuelL_Annual", 10.2, 0.25},
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 1.5, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 0.0, 0.01},
       {"cooling", "Cooling_Total", "QfuelC_Annual", 0.70, 0.6}},
-     100.0},
+     99.0},
 };
 
 class ExampleValidation : public ::testing::TestWithParam<Example> {

@@ -183,13 +183,13 @@ ZoneEntry Shop() {
   const Openings openings[] = {{kShopfront, kSouth, "5"}, {kShopfront, kWest, "1"}, {kFlatWindow, kNorth, "3"}};
   const Opaque walls[] = {Wall(kSouth, 20, kStorey, 33), Wall(kNorth, 20, kStorey, 6.75),
                           Wall(kWest, 12, kStorey, 6.6)};
-  const Bridge bridges[] = {{"Nadpraží a ostění výloh", "46", "0,05"}, {"Stěna / strop nad suterénem", "52", "0,08"}};
   ZoneEntry zone;
   zone.zone = ZoneHeader("Obchod v přízemí", "prodejna v přízemí", kFlatRoofSlope);
   zone.windows = WindowsAndDoors(openings);
   zone.opaque = OpaqueConstructions(walls);
+  // No linear bridges of its own: the shopfronts and windows carry their reveals' ψ on the window page,
+  // and the junction of the walls with the ceiling over the cellar is the ground page's ψ × perimeter.
   zone.ground = FloorOverCellar(240, 52);
-  zone.bridges = ThermalBridges(bridges);
   // "Obchody - prodejní plochy" (a kind without dwellings).
   zone.sub_zone = SubZone({"Prodejní plocha", "#1", "cmbProfilCSN_OstZony", "#35", "720", "240", "205", "", true});
   zone.systems = Joined(ZoneSystems({kBoiler, true, kShopCooling}),
@@ -240,8 +240,8 @@ ZoneEntry Flat(int storey, int number, bool top) {
   std::vector<Opaque> envelope = {Wall(kSouth, 10, kStorey, 6.75), Wall(kNorth, 10, kStorey, 3.6)};
   if (west) envelope.push_back(Wall(kWest, 12, kStorey, 1.8));
   if (top) envelope.push_back(FlatRoof(10, 12));
-  std::vector<Bridge> bridges = {{"Stěna / stropní konstrukce", west ? "32" : "20", "0,02"},
-                                 {"Ostění a nadpraží oken", west ? "30" : "26", "0,03"}};
+  // The windows' reveals are the window page's ψ of jamb, head and sill, not a bridge of the zone.
+  std::vector<Bridge> bridges = {{"Stěna / stropní konstrukce", west ? "32" : "20", "0,02"}};
   if (west) bridges.push_back({"Kout obvodových stěn", "6", "-0,05"});
   if (top) bridges.push_back({"Stěna / plochá střecha u atiky", west ? "32" : "20", "0,1"});
   ZoneEntry zone;
