@@ -1,8 +1,11 @@
 #include "main/dialogs/frm_import_kalorin.h"
 
 #include <array>
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
+#include "common/file_name_check.h"
 #include "common/string_table.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
@@ -22,6 +25,9 @@ constexpr int kFolderTab = 1;
 constexpr long kHideReadOnly = 0x4, kNoChangeDir = 0x8, kShowHelp = 0x10;
 constexpr std::string_view kSourceCaption = "Data z programu Kalorin 2020/21:";
 constexpr std::string_view kSourceFilter = "úloha Kalorin 2020/21(*.wvx)|*.wvx";
+constexpr std::string_view kChooseSource =
+    "Vyberte prosím tlačítkem „Procházet“ úlohu z programu Kalorin 2020/21, jejíž data se mají importovat.";
+constexpr std::string_view kSourceMissing = "Zvolená úloha z programu Kalorin 2020/21 neexistuje:";
 
 constexpr std::array kLayout{
     ControlPlacement{"SSTab1", -1, 120, 120, 9255, 3375},
@@ -124,8 +130,23 @@ void frmImportKalorin::chooseFile() {
   }
 }
 
+// Without an existing old task the import would end doing nothing, yet the folder step below may
+// already have emptied an existing task of the chosen name: the dialog stays open instead.
+bool frmImportKalorin::refuseMissingSource() {
+  const std::string source = trimmed(txtCesta.text());
+  std::error_code ec;
+  if (!source.empty() && std::filesystem::is_regular_file(source, ec)) return false;
+  std::string text(kChooseSource);
+  if (!source.empty()) text = std::string(kSourceMissing) + "\r\n" + source + "\r\n\r\n" + text;
+  runtime().host().beep();
+  runtime().host().msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+  return true;
+}
+
 void frmImportKalorin::accept() {
   session_.ImportSourcePath = trimmed(txtCesta.text());
+  // A bad name keeps its own refusal first.
+  if (common::IsValidFileName(trimmed(txtJmeno.text())) && refuseMissingSource()) return;
   if (!AcceptNewTaskTarget(target(), trimmed(txtJmeno.text()))) return;
   session_.ZoneCount = 1;
   StoreCreateFolderChoice(target());

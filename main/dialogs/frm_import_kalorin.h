@@ -37,6 +37,7 @@ class frmImportKalorin : public vbf::Form {
   void setTexts();
   void chooseFile();
   void accept();
+  bool refuseMissingSource();
   NewTaskTarget target();
 
   shell::ShellState& state_;

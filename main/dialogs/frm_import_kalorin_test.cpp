@@ -29,6 +29,7 @@ class ImportKalorinDialogTest : public DialogTest {
 
 TEST_F(ImportKalorinDialogTest, OkHandsOverNameFolderAndTheFileChosen) {
   const std::string source = (tmp.path() / "stara.wvx").string();
+  touch(source);
   host.expectFileDialog(source);
   host.expectFileDialog(std::nullopt);  // cancelled: the path stays
   run([&](frmImportKalorin& d) {
@@ -70,6 +71,36 @@ TEST_F(ImportKalorinDialogTest, RefusedNamesTouchNothingAndEveryOtherEndingEmpti
       EXPECT_EQ(session.ZoneCount, 0);
       EXPECT_EQ(tree(), before);
     }
+  }
+}
+
+// OK without an old task to import (none chosen, or the one chosen is gone) keeps the dialog open with a
+// message before the folder step: an existing task of the name would otherwise be emptied on "přepsat"
+// and the import then end without a word.
+TEST_F(ImportKalorinDialogTest, OkWithoutAnExistingOldTaskKeepsTheDialogAndAnExistingTask) {
+  const std::string existing = folder("data/Dum");
+  touch(existing + "/Dum.kux");
+  touch(existing + "/Dum.DT1");
+  const std::string gone = (tmp.path() / "smazana.wvx").string();
+  for (const std::string& chosen : {std::string(), gone}) {
+    SCOPED_TRACE(chosen);
+    const auto before = tree();
+    if (!chosen.empty()) touch(gone), host.expectFileDialog(gone);
+    host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Procházet"), vbf::MsgResult::OK);
+    run([&](frmImportKalorin& d) {
+      ui::type(d.txtJmeno, "Dum");
+      if (!chosen.empty()) {
+        ui::click(d.cmdProchazet);
+        std::filesystem::remove(gone);
+      }
+      ui::click(d.cmdOK);
+      EXPECT_TRUE(d.shown());
+      if (!chosen.empty()) EXPECT_NE(host.messages().back().text.find(gone), std::string::npos);
+      ui::click(d.cmdZrusit);
+    });
+    EXPECT_EQ(session.TaskName, "");
+    EXPECT_EQ(session.ZoneCount, 0);
+    EXPECT_EQ(tree(), before);
   }
 }
 

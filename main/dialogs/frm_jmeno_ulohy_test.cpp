@@ -274,7 +274,15 @@ TEST_F(NewTaskDialogTest, TheNameCanBeTypedAsSoonAsADialogOpens) {
     SCOPED_TRACE(form);
     session = {};
     name = form;
-    host.onModal(form, typeNameAndEnter);
+    host.onModal(form, [&](Form& d) {
+      // the previous version's import needs the old task it takes the data from
+      if (form == "frmImportKalorin") {
+        const std::string old_task = (tmp.path() / "stara.wvx").string();
+        touch(old_task);
+        d.ctl<TextBox>("txtCesta").setText(old_task);
+      }
+      typeNameAndEnter(d);
+    });
     if (form == "frmImportKalorin") ShowImportPreviousVersionDialog(rt, state, windows, session, data);
     else ShowImportZorodorDialog(rt, state, windows, session, data, "", false);
     EXPECT_EQ(session.TaskName, form);
