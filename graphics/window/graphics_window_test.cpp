@@ -174,7 +174,9 @@ TEST_F(GraphicsWindowTest, StoredPlacementAndTheSizeRuleOfTheFirstLayout) {
     EXPECT_DOUBLE_EQ(w->height(), 14580);  // 9/10 of the screen; the height changed more
     EXPECT_DOUBLE_EQ(w->width(), 18225);   // 5/4 of it
     EXPECT_DOUBLE_EQ(w->left(), 0);
-    EXPECT_DOUBLE_EQ(w->top(), 8100);  // half the screen
+    // Placed at half the screen for the stored size, the window grown by the rule is moved up so that
+    // it ends at the screen's lower edge.
+    EXPECT_DOUBLE_EQ(w->top(), 1620);
     w->setWindowState(2);
     w->unload();
   }

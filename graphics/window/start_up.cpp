@@ -8,6 +8,7 @@
 
 #include "common/decimal_separator.h"
 #include "common/file_paths.h"
+#include "common/placement/window_placement.h"
 #include "graphics/graphics_strings.h"
 #include "graphics/window/form_layouts.h"
 #include "graphics/window/graphics_window.h"
@@ -204,8 +205,12 @@ void frmGrafika::Form_Resize() {
         w = h * 5 / 4;
       }
     }
+    const bool grown = w != width() || h != height();
     if (w != width()) setWidth(w);
     if (h != height()) setHeight(h);
+    // The window was placed for its size before the rule: grown by it, it is moved back onto the
+    // screen rather than left hanging over the screen's edge.
+    if (grown) placement::KeepOnScreen(*this);
   }
   resizing_ = false;
   if (windowState() == 1) return;
