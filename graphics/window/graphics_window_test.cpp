@@ -186,6 +186,17 @@ TEST_F(GraphicsWindowTest, StoredPlacementAndTheSizeRuleOfTheFirstLayout) {
   auto w = Start({Results(), "/b"});
   EXPECT_EQ(w->windowState(), 2);
   w->unload();
+  // A window closed partly below the screen (there, or on a taller one) opens wholly on it; the size
+  // rule leaves its size.
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Size", "State", "0"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Size", "Height", "11200"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Position", "Left", "2000"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Position", "Top", "8000"));
+  w = Start({Results(), "/b"});
+  EXPECT_DOUBLE_EQ(w->height(), 11200);
+  EXPECT_DOUBLE_EQ(w->left(), 2000);
+  EXPECT_DOUBLE_EQ(w->top(), 5000);
+  w->unload();
 }
 
 TEST_F(GraphicsWindowTest, UnavailableSetsAreDisabled) {

@@ -205,12 +205,12 @@ void frmGrafika::Form_Resize() {
         w = h * 5 / 4;
       }
     }
-    const bool grown = w != width() || h != height();
     if (w != width()) setWidth(w);
     if (h != height()) setHeight(h);
-    // The window was placed for its size before the rule: grown by it, it is moved back onto the
-    // screen rather than left hanging over the screen's edge.
-    if (grown) placement::KeepOnScreen(*this);
+    // The start placed the window for its size before the rule, or where it was closed on another
+    // screen: it opens wholly on this screen. Later passes leave the user's placement alone.
+    if (!firstLayoutDone_) placement::KeepOnScreen(*this);
+    firstLayoutDone_ = true;
   }
   resizing_ = false;
   if (windowState() == 1) return;
