@@ -171,6 +171,7 @@ class frmGrafika : public vbf::Form {
   EnergyUnit unit_;
   double lastWindowHeight_ = 0, lastWindowWidth_ = 0;
   bool resizing_ = false;
+  bool firstLayoutDone_ = false;  // the start's own layout pass has run
   int formPositionMode_ = -1;
   char decimalSeparator_ = ',';
   printing::PrintSettings printLayout_;

@@ -174,7 +174,9 @@ TEST_F(GraphicsWindowTest, StoredPlacementAndTheSizeRuleOfTheFirstLayout) {
     EXPECT_DOUBLE_EQ(w->height(), 14580);  // 9/10 of the screen; the height changed more
     EXPECT_DOUBLE_EQ(w->width(), 18225);   // 5/4 of it
     EXPECT_DOUBLE_EQ(w->left(), 0);
-    EXPECT_DOUBLE_EQ(w->top(), 8100);  // half the screen
+    // Placed at half the screen for the stored size, the window grown by the rule is moved up so that
+    // it ends at the screen's lower edge.
+    EXPECT_DOUBLE_EQ(w->top(), 1620);
     w->setWindowState(2);
     w->unload();
   }
@@ -183,6 +185,17 @@ TEST_F(GraphicsWindowTest, StoredPlacementAndTheSizeRuleOfTheFirstLayout) {
   EXPECT_EQ(store.get("Kalorin2023OXA", "GraphWindow Position", "Left"), "-5");
   auto w = Start({Results(), "/b"});
   EXPECT_EQ(w->windowState(), 2);
+  w->unload();
+  // A window closed partly below the screen (there, or on a taller one) opens wholly on it; the size
+  // rule leaves its size.
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Size", "State", "0"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Size", "Height", "11200"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Position", "Left", "2000"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Position", "Top", "8000"));
+  w = Start({Results(), "/b"});
+  EXPECT_DOUBLE_EQ(w->height(), 11200);
+  EXPECT_DOUBLE_EQ(w->left(), 2000);
+  EXPECT_DOUBLE_EQ(w->top(), 5000);
   w->unload();
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/decimal_separator.h"
 #include "common/file_paths.h"
+#include "common/placement/window_placement.h"
 #include "graphics/graphics_strings.h"
 #include "graphics/window/form_layouts.h"
 #include "graphics/window/graphics_window.h"
@@ -206,6 +207,10 @@ void frmGrafika::Form_Resize() {
     }
     if (w != width()) setWidth(w);
     if (h != height()) setHeight(h);
+    // The start placed the window for its size before the rule, or where it was closed on another
+    // screen: it opens wholly on this screen. Later passes leave the user's placement alone.
+    if (!firstLayoutDone_) placement::KeepOnScreen(*this);
+    firstLayoutDone_ = true;
   }
   resizing_ = false;
   if (windowState() == 1) return;

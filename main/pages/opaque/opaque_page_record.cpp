@@ -225,6 +225,9 @@ void frmFilebox3::ClearFormControls(bool) {
 void frmFilebox3::RenameCopy(int32_t) {
   auto r = bufferAs<OpaqueRecord>();
   common::records::clear_opening_numbers(r);
+  // A copy holds none of the openings, so an area given as gross less its openings is the whole gross
+  // area: the copy is computed and listed so even when it is never opened.
+  if (r.i16("SurfaceInputMethod") == 1) r.set_f32("NetSurface", r.f32("GrossSurface"));
   setBuffer(r);
 }
 

@@ -1171,6 +1171,21 @@ TEST_F(OpaquePageTest, CopiesClaimNoOpenings) {
   EXPECT_EQ(records[1].text("TypeName").substr(0, 6), "Obvodo");
 }
 
+// A block copied beside the current form is not shown: without the openings its stored area, which the
+// calculation takes, and its list row are the whole gross area all the same.
+TEST_F(OpaquePageTest, ABlockCopyNeverOpenedHasItsGrossArea) {
+  Open(opaqueFile());
+  ASSERT_TRUE(page->InsertBlockAfter(true));
+  ASSERT_EQ(page->CurrentForm(), 1);
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(4), "20,00 m2");
+  EXPECT_TRUE(page->unload());
+  const auto records = Records(opaqueFile());
+  ASSERT_EQ(records.size(), 3u);
+  ASSERT_EQ(records[0].i16("SurfaceInputMethod"), 1);
+  ASSERT_LT(records[0].f32("NetSurface"), records[0].f32("GrossSurface"));
+  EXPECT_FLOAT_EQ(records[1].f32("NetSurface"), records[0].f32("GrossSurface"));
+}
+
 // The copy's own row follows its fields, not the row of the wall it was copied from.
 TEST_F(OpaquePageTest, ACopysListRowFollowsItsChangedSize) {
   Open(opaqueFile());
