@@ -136,7 +136,9 @@ private:
     QComboBox* combo_;
 };
 
-// The folder list: the parent ("..") first when there is one, then the sub-folders.
+// The folder list: the folders from the root down to the current one, each a step further in and the
+// current one chosen, then its sub-folders a step further still. The user sees where the list stands
+// and opens any folder above it with a double click.
 class DirListBinding : public Binding {
 public:
     DirListBinding(vbf::DirList& dirs, FormWindow& w, QWidget* parent) : Binding(dirs, w) {
@@ -152,15 +154,21 @@ public:
 protected:
     void pullOwn(std::string_view) override {
         list_->clear();
-        if (!dirs_().list(-2).empty()) add("..", -2);
-        for (int i = 0; i < dirs_().listCount(); ++i) {
-            const std::string full = dirs_().list(i);
-            add(qs(full.substr(full.find_last_of('/') + 1)), i);
-        }
+        int above = 1;  // list(-1) is the current folder, list(-2) its parent and so on up to the root
+        while (!dirs_().list(-above - 1).empty()) ++above;
+        int depth = 0;
+        for (int up = above; up >= 1; --up, ++depth) add(indented(depth, dirs_().list(-up), up == above), -up);
+        list_->setCurrentRow(depth - 1);
+        for (int i = 0; i < dirs_().listCount(); ++i) add(indented(depth, dirs_().list(i), false), i);
         setToolTipPath();
     }
 
 private:
+    // A folder's own name (the root its whole path), two blanks in for each level above it.
+    static QString indented(int depth, const std::string& full, bool root) {
+        const std::string name = root ? full : full.substr(full.find_last_of('/') + 1);
+        return QString(2 * depth, ' ') + qs(name);
+    }
     void add(const QString& text, int index) {
         auto* item = new QListWidgetItem(text, list_);
         item->setData(Qt::UserRole, index);

@@ -266,6 +266,45 @@ TEST_F(RendererControlsTest, FileListShowsItsFilesAndADestroyedFormTakesItsWindo
     fs::remove_all(dir);
 }
 
+struct frmSlozky : vbf::Form {
+    explicit frmSlozky(vbf::Runtime& rt) : Form(rt, "frmSlozky") {
+        move(0, 0, 6000, 5000);
+        Dir1.move(120, 120, 4000, 4000);
+    }
+    vbf::DirList Dir1{*this, "Dir1"};
+};
+
+// The folder list shows where it stands: the folders from the root down to the current one (chosen),
+// then its sub-folders; a double click on a folder above opens it.
+TEST_F(RendererControlsTest, FolderListShowsItsPathFromTheRootAndOpensAFolderAbove) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "vbf_renderer_folders" / "Ulohy";
+    fs::create_directories(dir / "RodinnyDum");
+    frmSlozky f(rt);
+    f.Dir1.setPath(dir.string());
+    f.show();
+    auto* list = qobject_cast<QListWidget*>(renderer.widgetOf(f.Dir1));
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> above;
+    for (fs::path p = dir; ; p = p.parent_path()) {
+        above.insert(above.begin(), p == p.root_path() ? p.string() : p.filename().string());
+        if (p == p.root_path()) break;
+    }
+    ASSERT_EQ(list->count(), static_cast<int>(above.size()) + 1);
+    for (std::size_t k = 0; k < above.size(); ++k)
+        EXPECT_EQ(list->item(static_cast<int>(k))->text().trimmed().toStdString(), above[k]) << k;
+    EXPECT_EQ(list->item(0)->text(), list->item(0)->text().trimmed()) << "the root stands at the left edge";
+    EXPECT_EQ(list->currentRow(), static_cast<int>(above.size()) - 1) << "the current folder is chosen";
+    QListWidgetItem* sub = list->item(static_cast<int>(above.size()));
+    EXPECT_EQ(sub->text().trimmed(), "RodinnyDum");
+    EXPECT_GT(sub->text().size() - sub->text().trimmed().size(),
+              list->item(list->currentRow())->text().size() - list->item(list->currentRow())->text().trimmed().size())
+        << "a sub-folder stands further in than its folder";
+    emit list->itemDoubleClicked(list->item(static_cast<int>(above.size()) - 2));
+    EXPECT_EQ(fs::path(f.Dir1.path()), dir.parent_path());
+    fs::remove_all(dir.parent_path());
+}
+
 struct frmVyber : vbf::Form {
     explicit frmVyber(vbf::Runtime& rt) : Form(rt, "frmVyber") {
         move(0, 0, 6000, 3000);
