@@ -53,6 +53,13 @@ class ZoneSourcesTest : public testsupport::HeadlessTest {
     host.idle();
     grid().setTextMatrix(5, 2, "100");
   }
+  // The hot-water grid's source rows 5..7 emptied, then filled with name, mode and the two values.
+  static void SetHotWaterRows(vbf::Grid& water, const std::vector<std::array<const char*, 4>>& rows) {
+    for (int r = 5; r <= 7; ++r)
+      for (int col = 1; col <= 24; ++col) water.setTextMatrix(r, col, "");
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      for (int col = 1; col <= 4; ++col) water.setTextMatrix(5 + static_cast<int>(k), col, rows[k][static_cast<std::size_t>(col - 1)]);
+  }
   void TearDown() override {
     if (page && page->loaded()) (void)page->unload();
   }
@@ -728,10 +735,7 @@ TEST_F(ZoneSourcesTest, AddingAHotWaterSourcePreparesTheDialogByTheSystemsModeAn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int r = 5; r <= 7; ++r)
-      for (int col = 1; col <= 24; ++col) water.setTextMatrix(r, col, "");
-    for (std::size_t k = 0; k < c.rows.size(); ++k)
-      for (int col = 1; col <= 4; ++col) water.setTextMatrix(5 + static_cast<int>(k), col, c.rows[k][static_cast<std::size_t>(col - 1)]);
+    SetHotWaterRows(water, c.rows);
     // The zone's water temperatures as typed (the redisplay after a dialog shows them with a decimal).
     page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
     page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
@@ -867,10 +871,7 @@ TEST_F(ZoneSourcesTest, EditingAHotWaterSourceRewritesTheSystemByItsShareMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int r = 5; r <= 7; ++r)
-      for (int col = 1; col <= 24; ++col) water.setTextMatrix(r, col, "");
-    for (std::size_t k = 0; k < c.rows.size(); ++k)
-      for (int col = 1; col <= 4; ++col) water.setTextMatrix(5 + static_cast<int>(k), col, c.rows[k][static_cast<std::size_t>(col - 1)]);
+    SetHotWaterRows(water, c.rows);
     ASSERT_TRUE(page->StoreCurrentForm());
     host.onModal("frmZdrojTV", [&c](vbf::Form& f) {
       auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
