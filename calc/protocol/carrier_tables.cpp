@@ -138,6 +138,18 @@ void SumZoneCoolingAndHumidity(Building& b, std::size_t s, ForZones for_zones) {
   });
 }
 
+// The fuel an electricity generator burns beyond the electricity booked under the uses: delivered
+// energy of the generator's fuel carrier, counted with its other purposes.
+void AddGeneratorFuel(Building& b, std::size_t s, const EN_standard& e) {
+  Add13(b.QfEN[s], e.gen_Qfuel);
+  Add(b.QfEN_other[s], e.gen_Qfuel[0]);
+  Add(b.QpnEN[s], e.gen_NPrimE);
+  Add(b.QpnEN_other[s], e.gen_NPrimE);
+  Add(b.Qpn_G, e.gen_NPrimE);
+  Add(b.QcEN[s], e.gen_CO2 / 1000.0);
+  Add(b.CO2_G, e.gen_CO2 / 1000.0);
+}
+
 template <class E, class ForZones>
 void SumZoneHumidity(Building& b, std::size_t s, ForZones for_zones) {
   for_zones([&](const E& e) {
@@ -321,7 +333,8 @@ std::vector<ListedCarrier> CollectEvaluatedCarrierList(const RunContext& rc) {
   return list;
 }
 
-void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrier>& carriers, Building& b) {
+void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrier>& carriers, Building& b,
+                            bool with_generators) {
   b.PocetEN = static_cast<int32_t>(std::min<std::size_t>(carriers.size(), kMaxListedCarriers)) - 1;
   ClearTotals(b);
   for (int i = 0; i <= b.PocetEN; ++i) {
@@ -351,6 +364,9 @@ void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrie
     SumZoneCoolingAndHumidity<EN_standard>(b, s, zones);
     ForSpaceCarriers(rc, key, [&](const EN_standard& e) { AddVentilation(b, s, e); });
     SumZoneHumidity<EN_standard>(b, s, zones);
+    if (!with_generators) continue;
+    zones([&](const EN_standard& e) { AddGeneratorFuel(b, s, e); });
+    ForSpaceCarriers(rc, key, [&](const EN_standard& e) { AddGeneratorFuel(b, s, e); });
   }
 }
 
@@ -370,7 +386,7 @@ void WriteCarrierTables(RunContext& rc, int variant) {
   if (variant < 1 || variant > 3) return;
   const auto carriers = variant == 1 ? CollectEvaluatedCarrierList(rc) : CollectCarrierList(rc);
   Building& b = rc.buildings.OfVariant(variant);
-  SummarizeCarrierTables(rc, carriers, b);
+  SummarizeCarrierTables(rc, carriers, b, variant == 1);
   if (variant == 3) return;
   // The building section, the results file, the assessment and the register export all read this total.
   b.CelkPrimEnergie = ReducedPrimaryEnergy(CarrierPrimaryEnergy(b), b.RedukceNPE);

@@ -49,7 +49,9 @@ struct ListedCarrier {
 
 // Fills PocetEN, NameEN and the per-carrier and per-use tables of the building record from the list
 // (entries beyond PocetEN untouched). CelkPrimEnergie and RedukceNPE are not touched.
-void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrier>& carriers, Building& building);
+// with_generators: the evaluated building's generators burn fuel of their own carriers.
+void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrier>& carriers, Building& building,
+                            bool with_generators);
 
 // Sum of the carriers' non-renewable primary energy [kWh], carriers 0 .. PocetEN.
 [[nodiscard]] float CarrierPrimaryEnergy(const Building& building);

@@ -101,6 +101,39 @@ TEST_F(CarrierFixture, TotalPrimaryEnergyOfTheProtocolVariants) {
   }
 }
 
+// A generator's fuel beyond its electricity is delivered energy of its fuel's carrier (with the other
+// purposes), in that carrier's primary energy and emissions and in the building's generator figures:
+// only in the evaluated building, the reference building's systems have no generator.
+TEST_F(CarrierFixture, GeneratorFuelCountsInItsCarrierOfTheEvaluatedBuilding) {
+  const auto summary = [&](int variant) {
+    WriteCarrierTables(*rc, variant);
+    return rc->buildings.OfVariant(variant);
+  };
+  const Building before = summary(1);
+  const Building reference_before = summary(3);
+  EN_standard& gas = rc->carriers.ZoneCarriers[0].Typ[0];
+  gas.gen_Qfuel[0] = 300;
+  gas.gen_Qfuel[1] = 300;
+  gas.gen_NPrimE = 330;
+  gas.gen_CO2 = 66;  // kg
+  const Building after = summary(1);
+  ASSERT_EQ(after.NameEN[0], "zemní plyn");
+  EXPECT_FLOAT_EQ(after.QfEN[0][0] - before.QfEN[0][0], 300);
+  EXPECT_FLOAT_EQ(after.QfEN[0][1] - before.QfEN[0][1], 300);
+  EXPECT_FLOAT_EQ(after.QfEN_other[0] - before.QfEN_other[0], 300);
+  EXPECT_FLOAT_EQ(after.QpnEN[0] - before.QpnEN[0], 330);
+  EXPECT_FLOAT_EQ(after.QpnEN_other[0] - before.QpnEN_other[0], 330);
+  EXPECT_NEAR(after.QcEN[0] - before.QcEN[0], 0.066, 1e-6);
+  EXPECT_FLOAT_EQ(after.Qpn_G, 330);
+  EXPECT_NEAR(after.CO2_G, 0.066, 1e-6);
+  EXPECT_FLOAT_EQ(after.QfEN[1][0], before.QfEN[1][0]) << "the electricity carrier is left alone";
+  EXPECT_FLOAT_EQ(after.CelkPrimEnergie - before.CelkPrimEnergie, 330);
+  const Building reference = summary(3);
+  EXPECT_FLOAT_EQ(reference.QfEN[0][0], reference_before.QfEN[0][0]);
+  EXPECT_FLOAT_EQ(reference.QpnEN[0], reference_before.QpnEN[0]);
+  EXPECT_FLOAT_EQ(reference.Qpn_G, 0);
+}
+
 TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
   rc->carriers.ZoneCarriers[1].Typ[0].Nazev = "palivo {B}\\1";  // an own carrier's name, typed by the user
   OpenProtocol(*rc, 1);

@@ -97,7 +97,7 @@ bool ExportsElectricity(const CarrierData& carriers) {
 // The primary energy of exported electricity [MWh]: what the carriers hold beyond the purposes without
 // their auxiliary energy and the auxiliary energy itself, shown only while electricity is exported.
 double ExportPrimaryEnergy(const Building& b, float total, const CarrierData& carriers) {
-  const double rest = static_cast<double>(total) - b.Qpn_H - b.Qpn_C - b.Qpn_V - b.Qpn_W - b.Qpn_RH - b.Qpn_L - b.Qpn_A;
+  const double rest = static_cast<double>(total) - b.Qpn_H - b.Qpn_C - b.Qpn_V - b.Qpn_W - b.Qpn_RH - b.Qpn_L - b.Qpn_A - b.Qpn_G;
   if (std::fabs(rest) / kKWhPerMWh <= 0.0005 || !ExportsElectricity(carriers)) return 0;
   return rest / kKWhPerMWh;
 }
@@ -145,7 +145,7 @@ void WriteEmissions(ElementWriter& evl, const Building& b, float total, float re
   co2.General("CO2_Lighting", b.CO2_L);
   co2.General("CO2_AuxEnergy", b.CO2_A);
   // The emissions of exported electricity, a credit: kept with its sign.
-  const double rest = static_cast<double>(total) - b.CO2_H - b.CO2_C - b.CO2_V - b.CO2_W - b.CO2_RH - b.CO2_L - b.CO2_A;
+  const double rest = static_cast<double>(total) - b.CO2_H - b.CO2_C - b.CO2_V - b.CO2_W - b.CO2_RH - b.CO2_L - b.CO2_A - b.CO2_G;
   co2.General("CO2_Export", std::fabs(rest) <= 0.0001 ? 0.0 : rest);
   co2.General("CO2_Total", total);
 }

@@ -193,6 +193,23 @@ TEST_F(CarrierResultsFixture, RemaindersWithinTheirThresholdsAreZero) {
   EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_Export"), "0");
 }
 
+// A generator's fuel is in its carrier's primary energy and emissions, and the generator's figures hold
+// it: the export remainders take it off, so it does not show as exported electricity.
+TEST_F(CarrierResultsFixture, GeneratorFuelIsNoExport) {
+  Carrier(0, "zemní plyn", 1300, 1330, 0.266f);
+  Building& b = building();
+  b.Qpn_H = 1000;
+  b.Qpn_G = 330;
+  b.CO2_H = 0.2f;
+  b.CO2_G = 0.066f;
+  rc->carriers.PvExport.Aktivni = true;
+  rc->carriers.PvExport.SkutExport[0] = 100;
+  Written('.');
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Export"), "0");
+  EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_Export"), "0");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Total"), "1.33");
+}
+
 TEST_F(CarrierResultsFixture, BuildingWithoutCarriersOrArea) {
   rc->Zones.At(1).Zahrnout = false;
   Written(',');

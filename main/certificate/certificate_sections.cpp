@@ -1,6 +1,7 @@
 // certificate_sections.cpp: the registration number block, written first.
 #include "main/certificate/certificate_sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -56,11 +57,21 @@ int CarrierCategoryOf(const CertificateSource& source, const std::string& carrie
 std::optional<CogenerationFuel> CogenerationFuelBesideCarriers(const CertificateSource& source) {
   if (!(ResultNumber(source, "//Building/evlBuilding/EnergyProduction/CHP_ElectrProduction/CHP_ElProd_Annual") > 0))
     return std::nullopt;
-  const std::string fuel = "//Building/evlBuilding/EnergyUse/ExportElectr_Total/QfuelK_";
+  // Only what no carrier holds: a generator's fuel, say, is already in its own carrier.
+  const std::string total = "//Building/evlBuilding/EnergyUse/Qfuel_Total/Qfuel_";
   CogenerationFuel f;
-  f.annual = ResultNumber(source, fuel + "Annual");
-  if (!(f.annual > 0)) return std::nullopt;
-  for (std::size_t m = 0; m < f.months.size(); ++m) f.months[m] = ResultNumber(source, fuel + "Month" + std::to_string(m + 1));
+  f.annual = ResultNumber(source, total + "Annual");
+  for (std::size_t m = 0; m < f.months.size(); ++m) f.months[m] = ResultNumber(source, total + "Month" + std::to_string(m + 1));
+  const int count = ResultCount(source, "//Building/evlBuilding/EnergyCarriers/TotNumber");
+  for (int i = 1; i <= count; ++i) {
+    const std::string carrier = CarrierPath(i);
+    f.annual -= ResultNumber(source, carrier + "/EnergyUse/Qfuel_Total");
+    for (std::size_t m = 0; m < f.months.size(); ++m)
+      f.months[m] -= ResultNumber(source, carrier + "/MonthlyEnergyUse/Month" + std::to_string(m + 1));
+  }
+  f.annual = std::max(f.annual, 0.0f);
+  for (float& month : f.months) month = std::max(month, 0.0f);
+  if (!(f.annual > 0.0005f)) return std::nullopt;
   const std::string factors = "//Building/evlBuilding/EnergyProduction/CHP_Factors/";
   f.category = ClassifyCarrierByFactors(ResultNumber(source, factors + "CHP_PEFactor_ElUse"),
                                         ResultNumber(source, factors + "CHP_CO2Factor_ElUse"));
