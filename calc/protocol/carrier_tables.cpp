@@ -96,25 +96,28 @@ void ClearTotals(Building& b) {
     *t = 0;
 }
 
+// Calls f(carrier set) for each included zone, in zone order.
+template <class F>
+void ForIncludedZoneCarriers(const RunContext& rc, F f) {
+  for (int z = 1; z <= rc.options.ZoneCount; ++z)
+    if (rc.Zones.At(z).Zahrnout) f(rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1)));
+}
+
 // Calls f(entry) for every standard carrier of the included zones whose name matches.
 template <class F>
 void ForZoneCarriers(const RunContext& rc, const std::string& key, F f) {
-  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
-    if (!rc.Zones.At(z).Zahrnout) continue;
-    const Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+  ForIncludedZoneCarriers(rc, [&](const Zone_EnergyCarriers& zc) {
     for (int i = 0; i < zc.Pocet && i < kMaxZoneCarriers; ++i)
       if (CarrierKey(zc.Typ[static_cast<std::size_t>(i)].Nazev) == key) f(zc.Typ[static_cast<std::size_t>(i)]);
-  }
+  });
 }
 
 // Calls f(record) for the photovoltaic or cogeneration electricity each included zone uses itself.
 template <class F>
 void ForZoneOwnElectricity(const RunContext& rc, CarrierSource source, F f) {
-  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
-    if (!rc.Zones.At(z).Zahrnout) continue;
-    const Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+  ForIncludedZoneCarriers(rc, [&](const Zone_EnergyCarriers& zc) {
     f(source == CarrierSource::kPvUsed ? zc.FV_in : zc.KVET_in);
-  }
+  });
 }
 
 // The four passes over the zones' entries of one listed carrier, in the order of the building tables.
@@ -173,11 +176,9 @@ void AddProducedHeat(Building& b, std::size_t s, const ProducedEnergyUse& e) {
 // Calls f(record) for the ambient or solar heat of each included zone.
 template <class F>
 void ForZoneProducedHeat(const RunContext& rc, CarrierSource source, F f) {
-  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
-    if (!rc.Zones.At(z).Zahrnout) continue;
-    const Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+  ForIncludedZoneCarriers(rc, [&](const Zone_EnergyCarriers& zc) {
     f(source == CarrierSource::kAmbientHeat ? zc.OkolEn : zc.SolEn);
-  }
+  });
 }
 
 double ProducedHeatOfYear(const RunContext& rc, CarrierSource source) {

@@ -29,6 +29,17 @@ struct CarrierFixture : ::testing::Test {
     return e;
   }
 
+  // The carrier tables of the variant written into its own protocol, read back as cp1250 bytes.
+  std::string WrittenCarrierTables(int variant) {
+    OpenProtocol(*rc, variant);
+    WriteCarrierTables(*rc, variant);
+    CloseProtocol(*rc, variant);
+    std::ifstream in(*ProtocolPathOf(rc->options.TaskPrefix, variant), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
   void SetUp() override {
     CommandLine line;
     line.TaskPrefix = (dir.path() / "Dum.").string();
@@ -136,13 +147,8 @@ TEST_F(CarrierFixture, GeneratorFuelCountsInItsCarrierOfTheEvaluatedBuilding) {
 
 TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
   rc->carriers.ZoneCarriers[1].Typ[0].Nazev = "palivo {B}\\1";  // an own carrier's name, typed by the user
-  OpenProtocol(*rc, 1);
-  WriteCarrierTables(*rc, 1);
-  CloseProtocol(*rc, 1);
-  std::ifstream in(*ProtocolPathOf(rc->options.TaskPrefix, 1), std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  EXPECT_NE(bytes.str().find("\\tab palivo \\{B\\}\\\\1 \\tab"), std::string::npos) << bytes.str();
+  const std::string bytes = WrittenCarrierTables(1);
+  EXPECT_NE(bytes.find("\\tab palivo \\{B\\}\\\\1 \\tab"), std::string::npos) << bytes;
 
   for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1)).Pocet = 0;
   WriteCarrierTables(*rc, 1);  // no protocol open: nothing written, the record still filled
@@ -155,15 +161,7 @@ TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
 // "Celkem" is the building's delivered energy and its primary energy, the same total the zones' hourly
 // primary energy gives. A building without them (every reference building) has no such row.
 TEST_F(CarrierFixture, EvaluatedListHoldsOwnAndExportedElectricity) {
-  const auto table_of = [&](int variant) {
-    OpenProtocol(*rc, variant);
-    WriteCarrierTables(*rc, variant);
-    CloseProtocol(*rc, variant);
-    std::ifstream in(*ProtocolPathOf(rc->options.TaskPrefix, variant), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return platform::text::utf8_from_cp1250(bytes.str());
-  };
+  const auto table_of = [&](int variant) { return platform::text::utf8_from_cp1250(WrittenCarrierTables(variant)); };
   const auto in_user_form = [](std::string text) {  // the protocol writes the user's decimal separator
     for (char& c : text)
       if (c == ',') c = common::UserDecimalSeparator();
@@ -224,16 +222,11 @@ TEST_F(CarrierFixture, EvaluatedListHoldsAmbientAndSolarHeat) {
   zone2.aktivniSolEn = true;
   zone2.SolEn.ht_Qfuel[0] = 60;
   zone2.SolEn.cl_Qfuel[0] = 20;
-  OpenProtocol(*rc, 1);
-  WriteCarrierTables(*rc, 1);
-  CloseProtocol(*rc, 1);
-  std::ifstream in(*ProtocolPathOf(rc->options.TaskPrefix, 1), std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
+  const std::string bytes = WrittenCarrierTables(1);
   std::string expected[] = {"energie okolního prostředí \\tab 0,00 \\tab 0,000 \\tab 300,0 \\tab 0,0 \\tab 0,000",
                             "solární energie \\tab 0,00 \\tab 0,000 \\tab 80,0 \\tab 0,0 \\tab 0,000",
                             "Celkem \\tab  \\tab  \\tab 2082,0 \\tab 1494,0 "};  // 1702 + 300 + 80
-  const std::string table = platform::text::utf8_from_cp1250(bytes.str());
+  const std::string table = platform::text::utf8_from_cp1250(bytes);
   for (std::string& row : expected) {
     for (char& c : row)
       if (c == ',') c = common::UserDecimalSeparator();
