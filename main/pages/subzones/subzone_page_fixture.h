@@ -36,6 +36,18 @@ inline common::records::UsageProfileRecord OfficeProfile() {
   return r;
 }
 
+// The office occupied on working days only: empty at weekends and on public and school holidays.
+inline common::records::UsageProfileRecord WorkingDaysOffice() {
+  auto r = OfficeProfile();
+  r.set_u8("Occupancy.OnPublicHolidays", 0);
+  r.set_u8("Occupancy.OnSchoolHolidays", 0);
+  for (std::size_t h = 0; h <= 24; ++h) {
+    r.set_f32("Occupancy.Saturday", 0.0f, h);
+    r.set_f32("Occupancy.Sunday", 0.0f, h);
+  }
+  return r;
+}
+
 inline common::records::SubZoneRecord Dwelling() {
   auto r = common::records::new_sub_zone_record();
   r.set_text("Name", "Byt");

@@ -444,13 +444,7 @@ TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {
     int first_weekday;
     int working_days;  // of January
   };
-  rec::UsageProfileRecord office = OfficeProfile();
-  office.set_u8("Occupancy.OnPublicHolidays", 0);
-  office.set_u8("Occupancy.OnSchoolHolidays", 0);
-  for (std::size_t h = 0; h <= 24; ++h) {
-    office.set_f32("Occupancy.Saturday", 0.0f, h);
-    office.set_f32("Occupancy.Sunday", 0.0f, h);
-  }
+  const rec::UsageProfileRecord office = WorkingDaysOffice();
   for (const Case c : {Case{1, 23}, Case{6, 21}, Case{7, 22}}) {
     SCOPED_TRACE(c.first_weekday);
     SubZoneRecord r = Dwelling();
@@ -466,13 +460,7 @@ TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {
 // days itself and scales the hot water by the stored sum of draw-offs) and the stored monthly figures
 // agree again. Stored under the weekday the task holds, the record keeps its bytes.
 TEST_F(SubZonePageTest, AnOwnProfileStoredUnderAnotherFirstWeekdayIsRetypedWhenOpened) {
-  rec::UsageProfileRecord office = OfficeProfile();
-  office.set_u8("Occupancy.OnPublicHolidays", 0);
-  office.set_u8("Occupancy.OnSchoolHolidays", 0);
-  for (std::size_t h = 0; h <= 24; ++h) {
-    office.set_f32("Occupancy.Saturday", 0.0f, h);
-    office.set_f32("Occupancy.Sunday", 0.0f, h);
-  }
+  const rec::UsageProfileRecord office = WorkingDaysOffice();
   const auto stored_under = [&](int first_weekday) {
     SubZoneRecord r = Dwelling();
     r.set_u8("SubZoneKind", 1);
