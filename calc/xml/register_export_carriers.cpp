@@ -68,8 +68,9 @@ float TakeRounded(WorkingCarrier& c) {
 }
 
 // The compensation fuel of the cogeneration units, added to the working copy's carrier of each unit's
-// fuel (a carrier of its own when the building has none of that name): what the building's delivered energy holds beyond its carriers, split by the fuel behind each
-// use's electricity (equally when none is known).
+// fuel (a carrier of its own when the building has none of that name): what the building's delivered
+// energy holds beyond its carriers, split by the fuel behind each use's electricity (equally when none
+// is known).
 void AddCogenerationFuel(const Building& b, const std::vector<CogenerationFuelUse>& uses,
                          std::vector<WorkingCarrier>& carriers) {
   if (uses.empty() || !(b.sum_Qel_CHP[0] > 0.0f)) return;
