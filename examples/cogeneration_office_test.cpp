@@ -2,7 +2,7 @@
 // with PV, entered through the pages and computed as the task window computes it. Its results' carriers
 // with the unit's fuel for the electricity the building does not use make its delivered energy, the
 // unit's electricity and that fuel follow from its heat and efficiencies, and the certificate's first
-// page shares make the whole.
+// page shares and the register export's carrier shares make the whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +89,19 @@ TEST_F(CogenerationOffice, CarriersUnitAndCertificateMakeTheDeliveredEnergy) {
     shares += std::stod(line.substr(first + 1, line.find('|', first + 1) - first - 1));
   }
   EXPECT_NEAR(shares, 100.0, 0.1);
+
+  // The register export: the unit's fuel for the electricity not used in the building is gas.
+  const std::string enex = examples::ReadFile(base.substr(0, base.size() - 1) + "_DataProENEX.xml");
+  double register_shares = 0;
+  const std::string close = "</energonositelPodil>";
+  for (auto end = enex.find(close); end != std::string::npos; end = enex.find(close, end + 1))
+    register_shares += std::stod(enex.substr(enex.rfind('>', end) + 1, end - enex.rfind('>', end) - 1));
+  EXPECT_NEAR(register_shares, 100.0, 0.05);
+  const std::string gas = "<energonositelPodil energonositel=\"Zemní plyn\">";
+  const auto at = enex.find(gas);
+  ASSERT_NE(at, std::string::npos);
+  const double gas_fuel = value("EnergyCarrier1", "Qfuel_Total") + compensation;
+  EXPECT_NEAR(std::stod(enex.substr(at + gas.size())), gas_fuel / total * 100, 0.02);
 }
 
 }  // namespace

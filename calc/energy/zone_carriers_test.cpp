@@ -635,6 +635,22 @@ TEST_F(DeliveredEnergyHour, GeneratorBooksItsLossesAsFuelWithItsFactors) {
   EXPECT_FALSE(std::isnan(c.Typ[0].akt_lt_NPrimE));
 }
 
+// The generator makes only the grid electricity the zone's own PV left: 300 Wh of lighting, 100 Wh of it
+// from the panels, leave 200 Wh, which a generator of 50 % makes from 200 Wh more fuel.
+TEST_F(DeliveredEnergyHour, GeneratorMakesWhatTheOwnPvLeft) {
+  GasBoilerZone();
+  Zone& z = Z(1);
+  z.fv_PanelyZadany = true;
+  z.akt_Qfv = 100;
+  z.ZdrojElektriny = 1;
+  z.Elektrocentrala.Ucinnost = 50;
+  z.Elektrocentrala.fNPE = 1.2f;
+  z.Elektrocentrala.fCO2 = 0.3f;
+  ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 1, 1}, 0, PvRecord(2, {"osvětlení"}));
+  ASSERT_FLOAT_EQ(C(1).FV_in.akt_lt_Qfuel, 100);
+  EXPECT_FLOAT_EQ(ZoneHourGeneratorElectricity(*rc, ByCode, 1, 1, 1, '.'), 200);
+}
+
 TEST_F(DeliveredEnergyHour, CollectorSurplusIsDrawnAndBookedBackOnContributors) {
   // Zone 1 offers 300 Wh surplus and 200 Wh stored; zone 2 uses 400 Wh: the store gives 100 Wh.
   Zone& a = Z(1);

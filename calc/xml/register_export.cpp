@@ -8,6 +8,7 @@
 #include "calc/xml/register_export_systems.h"
 #include "calc/xml/register_export_zones.h"
 #include "calc/xml/result_number_check.h"
+#include "calc/xml/results_chp.h"
 #include "calc/xml/results_lighting.h"
 #include "calc/xml/results_serializer.h"
 
@@ -60,6 +61,7 @@ bool WriteRegisterAssessment(platform::xml::Document& document, RunContext& rc,
       rc.task.Record.i16("Pozadavek"),
       changed_elements_fulfil,
       [&rc](const std::string& text) { rc.report.WarningBox(text); },
+      CogenerationFuelUses(rc),
   };
   // A document that refused an element is not saved: the previous file is better than a damaged one.
   if (!WriteRegisterEvaluation(penb, in)) return false;

@@ -1,6 +1,7 @@
 // register_export_carriers.cpp: the carrier groups of the register and the shares of the building.
 #include "calc/xml/register_export_carriers.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -66,11 +67,38 @@ float TakeRounded(WorkingCarrier& c) {
   return value;
 }
 
+// The compensation fuel of the cogeneration units, added to the working copy's carrier of each unit's
+// fuel (a carrier of its own when the building has none of that name): what the building's delivered
+// energy holds beyond its carriers, split by the fuel behind each use's electricity (equally when none
+// is known).
+void AddCogenerationFuel(const Building& b, const std::vector<CogenerationFuelUse>& uses,
+                         std::vector<WorkingCarrier>& carriers) {
+  if (uses.empty() || !(b.sum_Qel_CHP[0] > 0.0f)) return;
+  double beyond = b.sum_Qfuel[0];
+  for (const WorkingCarrier& c : carriers) beyond -= c.value;
+  if (!(beyond > 0.0005)) return;
+  double weights = 0;
+  for (const CogenerationFuelUse& u : uses) weights += std::max(u.electricity_fuel, 0.0f);
+  for (const CogenerationFuelUse& u : uses) {
+    const double weight = weights > 0 ? std::max(u.electricity_fuel, 0.0f) / weights : 1.0 / uses.size();
+    if (!(weight > 0)) continue;
+    const float fuel = static_cast<float>(beyond * weight);
+    const std::string name = UpperAsciiTrimmed(u.carrier);
+    const auto same = std::find_if(carriers.begin(), carriers.end(),
+                                   [&](const WorkingCarrier& c) { return UpperAsciiTrimmed(c.name) == name; });
+    if (same != carriers.end() && !name.empty())
+      same->value = static_cast<float>(static_cast<double>(same->value) + fuel);
+    else
+      carriers.push_back({u.carrier, fuel});
+  }
+}
+
 float Share(float sum, float total) { return static_cast<float>(static_cast<double>(sum) * 100.0 / total); }
 
 }  // namespace
 
-std::vector<RegisterCarrierShare> RegisterCarrierShares(const Building& b) {
+std::vector<RegisterCarrierShare> RegisterCarrierShares(const Building& b,
+                                                        const std::vector<CogenerationFuelUse>& cogeneration) {
   const float delivered = b.sum_Qfuel[0];
   if (b.PocetEN < 0) {
     if (delivered > 0.0f) return {{kOtherCarrier, "Obecný energonositel", 100.0f}};
@@ -80,6 +108,7 @@ std::vector<RegisterCarrierShare> RegisterCarrierShares(const Building& b) {
   std::vector<WorkingCarrier> carriers;
   for (int i = 0; i <= b.PocetEN && static_cast<std::size_t>(i) < b.NameEN.size(); ++i)
     carriers.push_back({b.NameEN[static_cast<std::size_t>(i)], b.QfEN[static_cast<std::size_t>(i)][0]});
+  AddCogenerationFuel(b, cogeneration, carriers);
 
   std::vector<RegisterCarrierShare> shares;
   for (const CarrierGroup& g : CarrierGroups()) {
@@ -104,9 +133,10 @@ std::vector<RegisterCarrierShare> RegisterCarrierShares(const Building& b) {
   return shares;
 }
 
-bool WriteRegisterCarrierShares(platform::xml::Node penb, const Building& building) {
+bool WriteRegisterCarrierShares(platform::xml::Node penb, const Building& building,
+                                const std::vector<CogenerationFuelUse>& cogeneration) {
   RegisterWriter shares = RegisterWriter(penb).Child("podilEnergonositeluDodaneEnergii");
-  for (const RegisterCarrierShare& s : RegisterCarrierShares(building)) {
+  for (const RegisterCarrierShare& s : RegisterCarrierShares(building, cogeneration)) {
     RegisterWriter share = shares.Child("energonositelPodil");
     share.Attribute("energonositel", s.Group);
     if (!s.OtherName.empty()) share.Attribute("energonositelZdrojJiny", s.OtherName);

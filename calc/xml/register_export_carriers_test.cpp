@@ -78,6 +78,27 @@ TEST(RegisterCarrierShares, GroupsByNameTable) {
   }
 }
 
+// Beside a cogeneration unit the delivered energy beyond the carriers is the fuel behind the electricity
+// the building does not use: it counts with the unit's fuel (with the carrier of that name where the
+// building has one), split by the fuel behind each use's electricity where units burn different fuels,
+// so that the shares make the whole.
+TEST(RegisterCarrierShares, CogenerationFuelBeyondTheCarriersCountsWithTheUnitsFuel) {
+  const auto office = BuildingWith({{"zemní plyn", 4700}, {"elektřina ze sítě", 1700}, {"bioplyn", 1000}}, 10000);
+  office->sum_Qel_CHP[0] = 2200;
+  const char* other = "Jiná paliva nebo jiný typ zásobování, uveďte: ";
+  EXPECT_EQ(Listed(RegisterCarrierShares(*office, {{"zemní plyn", 1500}, {"bioplyn ", 500}})),
+            "Elektřina 17.00; Zemní plyn 66.50; " + std::string(other) + "[bioplyn] 16.50; ");
+  EXPECT_EQ(Listed(RegisterCarrierShares(*office, {{"zemní plyn", 0}})),
+            "Elektřina 17.00; Zemní plyn 73.00; " + std::string(other) + "[bioplyn] 10.00; ");
+  EXPECT_EQ(Listed(RegisterCarrierShares(*office, {{"slama", 0}})),
+            "Elektřina 17.00; Zemní plyn 47.00; " + std::string(other) + "[bioplyn] 10.00; " + other + "[slama] 26.00; ");
+  // Without the units' electricity, or with no unit, the shares are the carriers' alone.
+  const std::string carriers_only = "Elektřina 17.00; Zemní plyn 47.00; " + std::string(other) + "[bioplyn] 10.00; ";
+  EXPECT_EQ(Listed(RegisterCarrierShares(*office)), carriers_only);
+  office->sum_Qel_CHP[0] = 0;
+  EXPECT_EQ(Listed(RegisterCarrierShares(*office, {{"zemní plyn", 1500}})), carriers_only);
+}
+
 TEST(RegisterCarrierShares, WrittenWithTheirAttributesAndTwoDecimals) {
   const auto building = BuildingWith({{"elektřina ze sítě", 2000}, {"zemní plyn", 8000}, {"bioplyn", 1}}, 10001);
   auto doc = PenbDocument();

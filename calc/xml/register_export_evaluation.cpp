@@ -132,7 +132,7 @@ bool WriteRegisterEvaluation(platform::xml::Node penb_node, const RegisterEvalua
   WriteUses(penb, in, area);
   penb.Fixed("mernaPotrebaTeplaVyt", PerArea(in.evaluated.sum_Qh[0], area), 1);
   penb.Fixed("mernaPotrebaTeplaVytRef", PerArea(in.reference.sum_Qh[0], area), 1);
-  const bool shares_ok = WriteRegisterCarrierShares(penb_node, in.evaluated);
+  const bool shares_ok = WriteRegisterCarrierShares(penb_node, in.evaluated, in.cogeneration);
   if (const auto fulfilment = DecreeFulfilment(in)) penb.Text("splneniVyhlasky", *fulfilment);
   return penb.ok() && shares_ok;
 }

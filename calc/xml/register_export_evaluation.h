@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/model/building_records.h"
+#include "calc/xml/results_chp.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {
@@ -26,6 +28,9 @@ struct RegisterEvaluationInputs {
   std::function<bool()> changed_elements_fulfil;
   // The immediate warning box.
   std::function<void(const std::string&)> warning;
+  // The evaluated building's cogeneration units, whose fuel for the electricity not used in the
+  // building counts in the carrier shares.
+  std::vector<CogenerationFuelUse> cogeneration;
 };
 
 // The texts of the two warnings of requirements 1 and 2.

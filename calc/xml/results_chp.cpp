@@ -75,6 +75,19 @@ void VisitCooling(const Zone& zone, Visit& visit) {
   }
 }
 
+// The uses of the included zones in the order of the device list: heat sources, cooling sources,
+// hot-water sources of each zone.
+template <typename Visit>
+void VisitInDeviceOrder(const RunContext& rc, Visit& visit) {
+  for (int i = 1; i <= rc.options.ZoneCount; ++i) {
+    const Zone& zone = rc.Zones.At(i);
+    if (!zone.Zahrnout) continue;
+    VisitHeating(zone, visit);
+    VisitCooling(zone, visit);
+    VisitHotWater(zone, visit);
+  }
+}
+
 struct ChpDevice {
   std::string name;
   int location = 0;
@@ -103,13 +116,7 @@ std::vector<ChpDevice> BuildDeviceList(const RunContext& rc) {
     });
     if (!listed) devices.push_back({name, use.location, use.modified, NewIdentifier(rc, use, generated)});
   };
-  for (int i = 1; i <= rc.options.ZoneCount; ++i) {
-    const Zone& zone = rc.Zones.At(i);
-    if (!zone.Zahrnout) continue;
-    VisitHeating(zone, add);
-    VisitCooling(zone, add);
-    VisitHotWater(zone, add);
-  }
+  VisitInDeviceOrder(rc, add);
   return devices;
 }
 
@@ -162,6 +169,15 @@ void WriteDevice(ElementWriter& section, const RunContext& rc, const ChpDevice& 
 }
 
 }  // namespace
+
+std::vector<CogenerationFuelUse> CogenerationFuelUses(const RunContext& rc) {
+  std::vector<CogenerationFuelUse> uses;
+  auto add = [&](const ChpUse& use) {
+    if (use.type == kCogenerationType) uses.push_back({CarrierText(use.carrier, use.own_carrier), use.electricity});
+  };
+  VisitInDeviceOrder(rc, add);
+  return uses;
+}
 
 bool WriteCogenerationXml(platform::xml::Node hvac, const RunContext& rc, char decimal_separator) {
   const float ratio = UsageRatio(rc);
