@@ -52,7 +52,6 @@ bool AnyRow(Pred pred) {
   return false;
 }
 
-
 // The page's closing checks and the calculation share one emptiness rule for an interface record.
 bool HasZoneInterfaceValues(const ZoneLinkRecord& r) { return !is_form_empty(r); }
 
