@@ -1,5 +1,6 @@
 // Bad input through the calculation module: an included system that cannot contribute (a PV system
-// without a production, lighting in a zone that its profile never occupies) gives a notice naming the
+// without a production, lighting in a zone that its profile never occupies, an unheated space with no
+// construction towards the zone) gives a notice naming the
 // zone and the system, in the protocol and in the box the task window shows after the run, never a
 // silent 0; a run limited to the energy needs names what the zones lack. The examples' own runs give none.
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
+#include "common/records/unheated_space_record.h"
 #include "examples/example_run_support.h"
 #include "main/taskwindow/protocol_notices.h"
 #include "testsupport/process_run.h"
@@ -43,6 +46,53 @@ std::vector<std::string> NoticesOfRun(const fs::path& folder, const std::functio
   return taskwindow::ProtocolNotices(RunOf(folder, "RodinnyDum", "01", change) + "out");
 }
 
+// A sunspace before the house's south wall as its page stores it: glazed to the south, walled to the east
+// and west, roofed, and towards the zone a wall of `wall_area` m2 (0: its size never entered).
+void AddSunspace(const std::string& base, float wall_area) {
+  common::records::UnheatedSpaceRecord r = common::records::new_unheated_space_record();
+  r.set_text("SpaceName", "Zimní zahrada");
+  r.set_f32("SpaceInUse", 1.0f);
+  r.set_i16("CalcMethod", common::records::unheated_space::kDetailed);
+  r.set_f32("AirVolume", 27.0f);
+  r.set_f32("AirChangeRate", 0.5f);
+  r.set_i16("OpaqueInUse_i", 1);
+  r.set_text("OpaqueName_i", "Obvodová stěna z pórobetonu se zateplením");
+  r.set_f32("OpaqueA_i", wall_area);
+  r.set_f32("OpaqueU_i", 0.142f);
+  const struct {
+    const char* composition;
+    float area;
+    common::records::unheated_space::Orientation orientation;
+  } outside[] = {{"Obvodová stěna z pórobetonu se zateplením", 6.75f, common::records::unheated_space::kEast},
+                 {"Obvodová stěna z pórobetonu se zateplením", 6.75f, common::records::unheated_space::kWest},
+                 {"Šikmá střecha s tepelnou izolací mezi a pod krokvemi", 10.0f,
+                  common::records::unheated_space::kHorizontal}};
+  for (std::size_t k = 0; k < std::size(outside); ++k) {
+    r.set_i16("OpaqueInUse_e", 1, k);
+    r.set_text("OpaqueName_e", outside[k].composition, k);
+    r.set_f32("OpaqueA_e", outside[k].area, k);
+    r.set_f32("OpaqueU_e", 0.142f, k);
+    r.set_f32("OpaqueAbsorptance_e", 0.6f, k);
+    r.set_i16("OpaqueOrientation_e", outside[k].orientation, k);
+    r.set_f32("OpaqueShadeOverhang_e", 1.0f, k);
+    r.set_f32("OpaqueShadeFins_e", 1.0f, k);
+    r.set_f32("OpaqueShadeHorizon_e", 1.0f, k);
+    r.set_f32("OpaqueEmissivity_e", 0.9f, k);
+  }
+  r.set_i16("GlazedInUse_e", 1);
+  r.set_text("GlazedName_e", "Okno s izolačním trojsklem");
+  r.set_f32("GlazedA_e", 1.875f);
+  r.set_f32("GlazedCount_e", 5.76f);
+  r.set_f32("GlazedU_e", 0.8f);
+  r.set_f32("GlazedSolarG_e", 0.5f);
+  r.set_f32("GlazedCorrection_e", 0.7f);
+  r.set_i16("GlazedOrientation_e", common::records::unheated_space::kSouth);
+  r.set_f32("GlazedShadeOverhang_e", 1.0f);
+  r.set_f32("GlazedShadeFins_e", 1.0f);
+  r.set_f32("GlazedShadeHorizon_e", 1.0f);
+  ASSERT_TRUE(common::records::write_records<common::records::UnheatedSpaceRecordLayout>(base + "Z01", {&r, 1}));
+}
+
 TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
   const std::string pv_notice =
       "V zóně č. 1 (Obytná zóna) je zahrnut fotovoltaický systém bez vypočtené produkce elektřiny: ve výpočtu "
@@ -64,8 +114,26 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
       }
     });
   };
+  const std::string sunspace_notice =
+      "V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1 (Zimní zahrada), mezi nímž a zónou není "
+      "žádná konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím "
+      "konstrukce mezi nevytápěným prostorem a interiérem.";
+  const auto approximate_without_area = [](const std::string& base) {
+    common::records::UnheatedSpaceRecord r = common::records::new_unheated_space_record();
+    r.set_f32("SpaceInUse", 1.0f);  // nor named: the form number finds it
+    r.set_f32("ApproxU", 0.3f);
+    r.set_f32("ApproxFactorB", 0.8f);
+    ASSERT_TRUE(common::records::write_records<common::records::UnheatedSpaceRecordLayout>(base + "Z01", {&r, 1}));
+  };
   const BadInput cases[] = {
       {"the example as it is", {}, {}},
+      {"a sunspace with its wall towards the zone", [](const std::string& base) { AddSunspace(base, 7.04f); }, {}},
+      {"a sunspace whose wall towards the zone has no area", [](const std::string& base) { AddSunspace(base, 0.0f); },
+       {sunspace_notice}},
+      {"an approximate unheated space without an area", approximate_without_area,
+       {"V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1, mezi nímž a zónou není žádná konstrukce s "
+        "plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím konstrukce mezi "
+        "nevytápěným prostorem a interiérem."}},
       {"PV without production", pv_without_production, {pv_notice}},
       {"lighting never occupied", never_occupied, {lighting_notice}},
       {"both", [&](const std::string& base) { pv_without_production(base); never_occupied(base); },

@@ -52,6 +52,18 @@ bool AnyRow(Pred pred) {
   return false;
 }
 
+// The page's closing checks and the calculation share one emptiness rule for an interface record.
+bool HasZoneInterfaceValues(const ZoneLinkRecord& r) { return !is_form_empty(r); }
+
+bool HasLinearBridge(const ThermalBridgeRecord& r, std::size_t i) {
+  return Included(r.i16("LinearInUse", i)) && r.f32("LinearPsi", i) != 0;
+}
+bool HasPointBridge(const ThermalBridgeRecord& r, std::size_t i) {
+  return Included(r.i16("PointInUse", i)) && r.f32("PointChi", i) != 0;
+}
+
+}  // namespace
+
 bool HasUnheatedSpaceValues(const UnheatedSpaceRecord& r) {
   if (r.i16("CalcMethod") == 0) return r.f32("ApproxA") > 0 || r.f32("ApproxFactorB") != 0 || r.f32("ApproxU") > 0;
   if (r.f32("AirVolume") != 0 || r.f32("ZoneAirFlow") != 0 || r.f32("AirChangeRate") != 0) return true;
@@ -67,18 +79,6 @@ bool HasUnheatedSpaceValues(const UnheatedSpaceRecord& r) {
            (Included(r.i16("BridgeInUse_e", i)) && (r.f32("BridgeL_e", i) != 0 || r.f32("BridgePsi_e", i) != 0));
   });
 }
-
-// The page's closing checks and the calculation share one emptiness rule for an interface record.
-bool HasZoneInterfaceValues(const ZoneLinkRecord& r) { return !is_form_empty(r); }
-
-bool HasLinearBridge(const ThermalBridgeRecord& r, std::size_t i) {
-  return Included(r.i16("LinearInUse", i)) && r.f32("LinearPsi", i) != 0;
-}
-bool HasPointBridge(const ThermalBridgeRecord& r, std::size_t i) {
-  return Included(r.i16("PointInUse", i)) && r.f32("PointChi", i) != 0;
-}
-
-}  // namespace
 
 bool GroundRecordEmpty(const FloorRecord& r) { return is_empty_floor_record(r); }
 

@@ -10,6 +10,7 @@
 
 #include "common/records/equipment_record.h"
 #include "common/records/floor_record.h"
+#include "common/records/unheated_space_record.h"
 
 namespace calc {
 
@@ -23,6 +24,8 @@ namespace calc {
 [[nodiscard]] bool NoCurtainWallData(const std::string& task_prefix, int zone);
 // No included P record holds ground data (GroundRecordEmpty).
 [[nodiscard]] bool NoGroundContactData(const std::string& task_prefix, int zone);
+// The record describes its space by some value (an empty form does not).
+[[nodiscard]] bool HasUnheatedSpaceValues(const common::records::UnheatedSpaceRecord& r);
 // No Z record in use (its in-use value rounds to 1) describes the space by some value.
 [[nodiscard]] bool NoUnheatedSpaceData(const std::string& task_prefix, int zone);
 // No DT3 record describes a zone interface (air flow, ground transfer, constructions or bridges).

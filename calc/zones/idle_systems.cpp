@@ -2,6 +2,7 @@
 
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/monthly_values.h"
+#include "calc/zones/unheated_space_setup.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/string_table.h"
 
@@ -76,6 +77,11 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
 
 void NoteIdleConsumers(RunContext& rc) {
   if (rc.zoneModel.SystemsIncomplete) NoteWhatLimitsTheRun(rc);
+  for (const UnheatedSpacePassingNothing& s : UnheatedSpacesPassingNothing(rc))
+    Note(rc, ZoneName(rc, s.zone) + " je zahrnut nevytápěný prostor č. " + std::to_string(s.record) +
+                 (s.name.empty() ? "" : " (" + s.name + ")") +
+                 ", mezi nímž a zónou není žádná konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu "
+                 "nepřispívá. Doplňte prosím konstrukce mezi nevytápěným prostorem a interiérem.");
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     const Zone& z = rc.Zones.At(zone);
     if (!z.Zahrnout) continue;

@@ -9,6 +9,7 @@
 #include "calc/run/fatal_error.h"
 #include "calc/envelope/shared_formulas.h"
 #include "calc/envelope/small_codes.h"
+#include "platform/text/fixed_text.h"
 
 namespace calc {
 
@@ -202,6 +203,31 @@ void SetUnheatedSpaceReductionFactors(const RunContext& rc) {
       WriteUnheatedSpaceRecord(prefix, z, j, out);
     }
   }
+}
+
+std::vector<UnheatedSpacePassingNothing> UnheatedSpacesPassingNothing(const RunContext& rc) {
+  std::vector<UnheatedSpacePassingNothing> idle;
+  const ZoneSpaceFiles files = ReadIncludedZoneFiles(rc);
+  for (const auto& [z, own_file] : files) {
+    if (NoUnheatedSpaceData(rc.options.TaskPrefix, z)) continue;
+    for (const auto& [j, r] : own_file) {
+      if (!IsUnheatedSpaceInUse(r) || !HasUnheatedSpaceValues(r)) continue;  // an empty form is no space
+      const std::string name = r.text("SpaceName");
+      bool passes = false;
+      if (IsDetailedUnheatedSpaceRecord(r)) {
+        float hiu = 0.0f;
+        for (const auto& [m, records] : files)
+          for (const auto& [k, other] : records)
+            if (IsRecordOfSpace(other, name))
+              hiu += UnheatedSpaceRecordHeatTransfer(other, rc.Zones.At(m).VazbyPriblizne, m, k).Hiu;
+        passes = hiu > 0.0f;
+      } else {
+        passes = r.f32("ApproxA") > 0.0f && r.f32("ApproxU") > 0.0f;
+      }
+      if (!passes) idle.push_back({z, j, std::string(platform::text::trim_blanks(name))});
+    }
+  }
+  return idle;
 }
 
 UnheatedSpaceSteadyTemperatures UnheatedSpaceHeatTransfer(const RunContext& rc, int zone, std::string_view name,

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/model/run_context.h"
 #include "calc/zones/unheated_space_files.h"
@@ -55,6 +56,16 @@ void SetUnheatedSpaceReferenceU(const RunContext& rc, const VerticalEnvelopeTota
 // in the four U-value variants (b 1 and F 0 where a denominator is not above 0); the record is
 // rewritten. Reads the reference U-values, so it runs after SetUnheatedSpaceReferenceU.
 void SetUnheatedSpaceReductionFactors(const RunContext& rc);
+
+// An in-use record that passes nothing to its zone: a detailed space whose records in the included
+// zones hold, all together, no construction, opening or bridge between a zone and the space (the sum of
+// Hiu is not above 0), or an approximate record whose construction has no area or no U.
+struct UnheatedSpacePassingNothing {
+  int zone = 0;
+  int record = 0;    // 1-based position in the zone's Z file, the form number of the page
+  std::string name;  // trimmed
+};
+[[nodiscard]] std::vector<UnheatedSpacePassingNothing> UnheatedSpacesPassingNothing(const RunContext& rc);
 
 // Sums of H theta and H of the records of a space, for the evaluated and the reference building.
 struct UnheatedSpaceHeatSums {
