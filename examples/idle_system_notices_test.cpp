@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/records/collector_system_record.h"
 #include "common/records/sub_zone_record.h"
 #include "examples/example_run_support.h"
 #include "main/taskwindow/protocol_notices.h"
@@ -64,9 +66,31 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
       }
     });
   };
+  // Two collector forms, the second without its mean fluid temperature: the zone produces by the first,
+  // the second is named.
+  const std::string collector_notice =
+      "V zóně č. 1 (Obytná zóna) nemá solární kolektor formuláře č. 2 zadány všechny parametry pro výpočet "
+      "produkce tepla: ve výpočtu nepřispívá. Doplňte prosím jeho parametry na stránce solárních kolektorů zóny.";
+  const auto collector_incomplete = [](const std::string& base) {
+    examples::EditZoneRecord(base, 1, [](auto& zone) {
+      zone.set_u8("sk_Vypocet", 2);
+      for (std::size_t m = 1; m <= 12; ++m) zone.set_f32("sk_Produkce", 100.0f, m);
+    });
+    auto complete = common::records::new_collector_system_record("", 49.74f, 0.1f);
+    complete.set_f32("CollectorAperture", 2), complete.set_f32("Eta0", 0.8f);
+    complete.set_f32("LossCoefficientA1", 4), complete.set_f32("MeanFluidTemperature", 40);
+    complete.set_f32("CollectorTilt", 45);
+    for (std::size_t k = 0; k < 9; ++k) complete.set_f32("LongitudinalModifiers", 1, k);
+    auto no_fluid = complete;
+    no_fluid.set_f32("MeanFluidTemperature", 0);
+    std::ofstream file(base + "K01", std::ios::binary);
+    for (const auto& r : {complete, no_fluid})
+      file.write(r.bytes().data(), static_cast<std::streamsize>(r.bytes().size()));
+  };
   const BadInput cases[] = {
       {"the example as it is", {}, {}},
       {"PV without production", pv_without_production, {pv_notice}},
+      {"a collector form without its fluid temperature", collector_incomplete, {collector_notice}},
       {"lighting never occupied", never_occupied, {lighting_notice}},
       {"both", [&](const std::string& base) { pv_without_production(base); never_occupied(base); },
        {pv_notice, lighting_notice}},

@@ -1,8 +1,10 @@
 #include "calc/zones/idle_systems.h"
 
+#include "calc/model/calc_record_files.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/monthly_values.h"
 #include "calc/zones/zone_record_reading.h"
+#include "common/records/collector_system_record.h"
 #include "common/string_table.h"
 
 namespace calc {
@@ -72,6 +74,18 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
     Note(rc, ZoneName(rc, zone) +
                  " jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu nepřispívají. "
                  "Otevřete a uložte prosím stránku solárních kolektorů zóny.");
+  // A filled form beside others that produce gives nothing of its own (no mean fluid temperature, no
+  // a1, ...), and the zone's total hides it: it is named by its form number.
+  if (record.u8("sk_Vypocet") == 2 && z.sk_KolektoryZadany) {
+    using common::records::CollectorSystemRecordLayout;
+    const auto systems =
+        ReadCalcRecords<CollectorSystemRecordLayout>(ZoneFileOf<CollectorSystemRecordLayout>(rc.options.TaskPrefix, zone));
+    for (std::size_t i = 0; i < systems.size(); ++i)
+      if (!common::records::is_form_empty(systems[i]) && !common::records::has_production_data(systems[i]))
+        Note(rc, ZoneName(rc, zone) + " nemá solární kolektor formuláře č. " + std::to_string(i + 1) +
+                     " zadány všechny parametry pro výpočet produkce tepla: ve výpočtu nepřispívá. Doplňte prosím "
+                     "jeho parametry na stránce solárních kolektorů zóny.");
+  }
 }
 
 void NoteIdleConsumers(RunContext& rc) {
