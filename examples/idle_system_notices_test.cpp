@@ -66,12 +66,12 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
       }
     });
   };
-  // Two collector forms, the second without its mean fluid temperature: the zone produces by the first,
-  // the second is named.
+  // Collector forms, one without its mean fluid temperature: beside a complete form the zone produces by
+  // that one and the incomplete form is named; alone, the zone gives no collector heat and both are said.
   const std::string collector_notice =
       "V zóně č. 1 (Obytná zóna) nemá solární kolektor formuláře č. 2 zadány všechny parametry pro výpočet "
       "produkce tepla: ve výpočtu nepřispívá. Doplňte prosím jeho parametry na stránce solárních kolektorů zóny.";
-  const auto collector_incomplete = [](const std::string& base) {
+  const auto collectors = [](const std::string& base, bool with_complete) {
     examples::EditZoneRecord(base, 1, [](auto& zone) {
       zone.set_u8("sk_Vypocet", 2);
       for (std::size_t m = 1; m <= 12; ++m) zone.set_f32("sk_Produkce", 100.0f, m);
@@ -84,13 +84,22 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
     auto no_fluid = complete;
     no_fluid.set_f32("MeanFluidTemperature", 0);
     std::ofstream file(base + "K01", std::ios::binary);
-    for (const auto& r : {complete, no_fluid})
-      file.write(r.bytes().data(), static_cast<std::streamsize>(r.bytes().size()));
+    if (with_complete) file.write(complete.bytes().data(), static_cast<std::streamsize>(complete.bytes().size()));
+    file.write(no_fluid.bytes().data(), static_cast<std::streamsize>(no_fluid.bytes().size()));
   };
+  const std::string lone_form_notice =
+      "V zóně č. 1 (Obytná zóna) nemá solární kolektor formuláře č. 1 zadány všechny parametry pro výpočet "
+      "produkce tepla: ve výpočtu nepřispívá. Doplňte prosím jeho parametry na stránce solárních kolektorů zóny.";
+  const std::string no_collector_heat_notice =
+      "V zóně č. 1 (Obytná zóna) jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu "
+      "nepřispívají. Otevřete a uložte prosím stránku solárních kolektorů zóny.";
   const BadInput cases[] = {
       {"the example as it is", {}, {}},
       {"PV without production", pv_without_production, {pv_notice}},
-      {"a collector form without its fluid temperature", collector_incomplete, {collector_notice}},
+      {"a collector form without its fluid temperature", [&](const std::string& b) { collectors(b, true); },
+       {collector_notice}},
+      {"the zone's only collector form without it", [&](const std::string& b) { collectors(b, false); },
+       {no_collector_heat_notice, lone_form_notice}},
       {"lighting never occupied", never_occupied, {lighting_notice}},
       {"both", [&](const std::string& base) { pv_without_production(base); never_occupied(base); },
        {pv_notice, lighting_notice}},

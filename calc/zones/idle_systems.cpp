@@ -74,9 +74,9 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
     Note(rc, ZoneName(rc, zone) +
                  " jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu nepřispívají. "
                  "Otevřete a uložte prosím stránku solárních kolektorů zóny.");
-  // A filled form beside others that produce gives nothing of its own (no mean fluid temperature, no
-  // a1, ...), and the zone's total hides it: it is named by its form number.
-  if (record.u8("sk_Vypocet") == 2 && z.sk_KolektoryZadany) {
+  // A filled form without the values its heat needs (no mean fluid temperature, no a1, ...) gives
+  // nothing: it is named by its form number, whether the zone's other forms produce or not.
+  if (record.u8("sk_Vypocet") == 2) {
     using common::records::CollectorSystemRecordLayout;
     const auto systems =
         ReadCalcRecords<CollectorSystemRecordLayout>(ZoneFileOf<CollectorSystemRecordLayout>(rc.options.TaskPrefix, zone));
