@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/records/record_file.h"
+#include "common/records/collector_system_record.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/unheated_space_record.h"
 #include "examples/example_run_support.h"
@@ -125,6 +127,33 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
     r.set_f32("ApproxFactorB", 0.8f);
     ASSERT_TRUE(common::records::write_records<common::records::UnheatedSpaceRecordLayout>(base + "Z01", {&r, 1}));
   };
+  // Collector forms, one without its mean fluid temperature: beside a complete form the zone produces by
+  // that one and the incomplete form is named; alone, the zone gives no collector heat and both are said.
+  const std::string collector_notice =
+      "V zóně č. 1 (Obytná zóna) nemá solární kolektor formuláře č. 2 zadány všechny parametry pro výpočet "
+      "produkce tepla: ve výpočtu nepřispívá. Doplňte prosím jeho parametry na stránce solárních kolektorů zóny.";
+  const auto collectors = [](const std::string& base, bool with_complete) {
+    examples::EditZoneRecord(base, 1, [](auto& zone) {
+      zone.set_u8("sk_Vypocet", 2);
+      for (std::size_t m = 1; m <= 12; ++m) zone.set_f32("sk_Produkce", 100.0f, m);
+    });
+    auto complete = common::records::new_collector_system_record("", 49.74f, 0.1f);
+    complete.set_f32("CollectorAperture", 2), complete.set_f32("Eta0", 0.8f);
+    complete.set_f32("LossCoefficientA1", 4), complete.set_f32("MeanFluidTemperature", 40);
+    complete.set_f32("CollectorTilt", 45);
+    for (std::size_t k = 0; k < 9; ++k) complete.set_f32("LongitudinalModifiers", 1, k);
+    auto no_fluid = complete;
+    no_fluid.set_f32("MeanFluidTemperature", 0);
+    std::ofstream file(base + "K01", std::ios::binary);
+    if (with_complete) file.write(complete.bytes().data(), static_cast<std::streamsize>(complete.bytes().size()));
+    file.write(no_fluid.bytes().data(), static_cast<std::streamsize>(no_fluid.bytes().size()));
+  };
+  const std::string lone_form_notice =
+      "V zóně č. 1 (Obytná zóna) nemá solární kolektor formuláře č. 1 zadány všechny parametry pro výpočet "
+      "produkce tepla: ve výpočtu nepřispívá. Doplňte prosím jeho parametry na stránce solárních kolektorů zóny.";
+  const std::string no_collector_heat_notice =
+      "V zóně č. 1 (Obytná zóna) jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu "
+      "nepřispívají. Otevřete a uložte prosím stránku solárních kolektorů zóny.";
   const BadInput cases[] = {
       {"the example as it is", {}, {}},
       {"a sunspace with its wall towards the zone", [](const std::string& base) { AddSunspace(base, 7.04f); }, {}},
@@ -135,6 +164,10 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
         "plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím konstrukce mezi "
         "nevytápěným prostorem a interiérem."}},
       {"PV without production", pv_without_production, {pv_notice}},
+      {"a collector form without its fluid temperature", [&](const std::string& b) { collectors(b, true); },
+       {collector_notice}},
+      {"the zone's only collector form without it", [&](const std::string& b) { collectors(b, false); },
+       {no_collector_heat_notice, lone_form_notice}},
       {"lighting never occupied", never_occupied, {lighting_notice}},
       {"both", [&](const std::string& base) { pv_without_production(base); never_occupied(base); },
        {pv_notice, lighting_notice}},

@@ -70,6 +70,33 @@ TEST(CollectorSystems, HotWaterCaseByHand) {
   EXPECT_NEAR(out.auxiliary, 23.24, 1e-5);  // 0,83 × 28 W·h; the control factor is a single-precision constant
 }
 
+// A record the page closes as incomplete gives no heat, whatever its other values: a mean fluid
+// temperature or a1 left at 0 would read as a collector colder than the air and give more than the
+// complete one.
+TEST(CollectorSystems, ARecordWithoutProductionDataGivesNoHeat) {
+  CollectorSystemRecord r;
+  r.set_f32("CollectorAperture", 2);
+  r.set_f32("Eta0", 0.8f);
+  r.set_f32("LossCoefficientA1", 4);
+  r.set_f32("MeanFluidTemperature", 50);
+  for (std::size_t k = 0; k < 10; ++k) r.set_f32("LongitudinalModifiers", 1, k);
+  r.set_i16("CollectorCount", 1);
+  SolarSystemHour h;
+  h.month = 6;
+  h.day = 21;
+  h.hour = 13;
+  h.latitude = 50;
+  h.outdoor = 20;
+  h.beam = 800;
+  ASSERT_GT(CollectorSystemHourOutput(r, h), 0.0);
+  CollectorSystemRecord no_fluid = r;
+  no_fluid.set_f32("MeanFluidTemperature", 0);
+  CollectorSystemRecord no_a1 = r;
+  no_a1.set_f32("LossCoefficientA1", 0);
+  EXPECT_EQ(CollectorSystemHourOutput(no_fluid, h), 0.0);
+  EXPECT_EQ(CollectorSystemHourOutput(no_a1, h), 0.0);
+}
+
 TEST(CollectorSystems, RunFractionByUseCode) {
   CollectorZoneSystem s;
   s.auxiliary_power = 100;

@@ -1,9 +1,11 @@
 #include "calc/zones/idle_systems.h"
 
+#include "calc/model/calc_record_files.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/monthly_values.h"
 #include "calc/zones/unheated_space_setup.h"
 #include "calc/zones/zone_record_reading.h"
+#include "common/records/collector_system_record.h"
 #include "common/string_table.h"
 
 namespace calc {
@@ -73,6 +75,18 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
     Note(rc, ZoneName(rc, zone) +
                  " jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu nepřispívají. "
                  "Otevřete a uložte prosím stránku solárních kolektorů zóny.");
+  // A filled form without the values its heat needs (no mean fluid temperature, no a1, ...) gives
+  // nothing: it is named by its form number, whether the zone's other forms produce or not.
+  if (record.u8("sk_Vypocet") == 2) {
+    using common::records::CollectorSystemRecordLayout;
+    const auto systems =
+        ReadCalcRecords<CollectorSystemRecordLayout>(ZoneFileOf<CollectorSystemRecordLayout>(rc.options.TaskPrefix, zone));
+    for (std::size_t i = 0; i < systems.size(); ++i)
+      if (!common::records::is_form_empty(systems[i]) && !common::records::has_production_data(systems[i]))
+        Note(rc, ZoneName(rc, zone) + " nemá solární kolektor formuláře č. " + std::to_string(i + 1) +
+                     " zadány všechny parametry pro výpočet produkce tepla: ve výpočtu nepřispívá. Doplňte prosím "
+                     "jeho parametry na stránce solárních kolektorů zóny.");
+  }
 }
 
 void NoteIdleConsumers(RunContext& rc) {

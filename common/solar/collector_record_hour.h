@@ -12,11 +12,14 @@
 namespace common::solar {
 
 // Heat of one collector [W] (at least 0) under the plane's parts p at outdoor temperature [°C]; the
-// caller has checked that the plane's total irradiance is positive.
+// caller has checked that the plane's total irradiance is positive. A record without production data
+// (records::has_production_data) gives 0, as the page warns on closing: a mean fluid temperature or a1
+// left at 0 would otherwise read as a collector colder than the air and produce more than a real one.
 [[nodiscard]] inline double CollectorRecordUnitHeat(const records::CollectorSystemRecord& r,
                                                     const SolarSystemInstant& t, const SolarPlane& plane,
                                                     const PlaneIrradianceParts& p, float outdoor) {
   using records::collector_system::ModifierCurve;
+  if (!records::has_production_data(r)) return 0.0;
   CollectorIrradiance g = CollectorShadedParts(p, r.i16("ShadingMode"), r.f32("ShadingFactor"));
   const CollectorBeamAngles beam = CollectorBeamModifierAngles(t, plane, r.i16("CollectorType") != 0);
   g.beam_modifier =

@@ -254,6 +254,8 @@ TEST_F(ZoneRenewablesTest, TheComputedCollectorMethodSumsTheZonesCollectors) {
   three.set_i16("CollectorCount", 3);
   auto none = collector;
   none.set_i16("CollectorCount", 0);  // no collector: empty, whatever else it holds
+  auto no_fluid = collector;
+  no_fluid.set_f32("MeanFluidTemperature", 0);  // incomplete: gives nothing, as the calculation takes it
   const auto file = task.base + "K01";
   auto stored = CompleteZone("Byt");
   stored.set_u8("sk_Vypocet", 2);
@@ -273,9 +275,11 @@ TEST_F(ZoneRenewablesTest, TheComputedCollectorMethodSumsTheZonesCollectors) {
   ui::choose(Combo("cmbVypocetSolKol"), 0);
   ui::choose(Combo("cmbVypocetSolKol"), 2);
   EXPECT_EQ(Month("txtKolektProd", 5).text(), "0,00");
-  // One collector, three more in a second record, the empty record between them: 4 × 1,112 Wh in June.
+  // One collector, three more in a second record, the empty and the incomplete record between them:
+  // 4 × 1,112 Wh in June.
   std::vector<char> bytes(collector.bytes().begin(), collector.bytes().end());
   bytes.insert(bytes.end(), none.bytes().begin(), none.bytes().end());
+  bytes.insert(bytes.end(), no_fluid.bytes().begin(), no_fluid.bytes().end());
   bytes.insert(bytes.end(), three.bytes().begin(), three.bytes().end());
   testing::WriteBytes(file, bytes);
   ui::choose(Combo("cmbVypocetSolKol"), 0);
