@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
+#include "common/records/zone_link_record.h"
 #include "examples/example_run_support.h"
 #include "main/taskwindow/protocol_notices.h"
 #include "testsupport/process_run.h"
@@ -107,6 +109,46 @@ TEST(IdleSystemNotices, ALimitedRunNamesWhatTheZoneLacks) {
   EXPECT_GT(*need, 0.0);
   EXPECT_EQ(needs_of(limited), needs_of(complete));
   EXPECT_NE(examples::ReadFile(limited + "exm").find("<ReferenceBuildingCalculation>NO<"), std::string::npos);
+}
+
+// A ceiling between the two zones of the house couples them only while both are calculated. Left out of
+// the calculation, or gone from the task, the other zone is named, and zone 1 keeps the need it has
+// without any interface.
+TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
+  const auto with_ceiling = [](int second_zone) {
+    return [second_zone](const std::string& base) {
+      auto link = common::records::new_zone_link_record();
+      link.set_i16("SecondZoneIndex", static_cast<int16_t>(second_zone - 1));
+      link.set_i16("ConstructionIncluded", 1, 0);
+      link.set_f32("ConstructionA", 68.0f, 0);
+      link.set_f32("ConstructionU", 0.5f, 0);
+      const std::vector records{link};
+      ASSERT_TRUE(common::records::write_records<common::records::ZoneLinkRecordLayout>(base + "DT3", records));
+    };
+  };
+  const auto left_out = [&](const std::string& base) {
+    with_ceiling(2)(base);
+    examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("Zahrnout", 0); });
+  };
+  const auto need_of_zone_1 = [](const std::string& base) {
+    return examples::EvaluatedBuildingValue(examples::ReadFile(base + "exm"), "Qh_EnergyNeed", "Qh_Annual");
+  };
+  testsupport::TempDir alone_dir, coupled_dir, left_out_dir, missing_dir;
+  const std::string alone = RunOf(alone_dir.path(), "DvouzonovyDum", "02", [](const std::string& base) {
+    examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("Zahrnout", 0); });
+  });
+  const std::string coupled = RunOf(coupled_dir.path(), "DvouzonovyDum", "02", with_ceiling(2));
+  const std::string without = RunOf(left_out_dir.path(), "DvouzonovyDum", "02", left_out);
+  const std::string missing = RunOf(missing_dir.path(), "DvouzonovyDum", "02", with_ceiling(3));
+  EXPECT_EQ(taskwindow::ProtocolNotices(coupled + "out"), std::vector<std::string>{});
+  EXPECT_EQ(taskwindow::ProtocolNotices(without + "out"),
+            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2) se ve výpočtu neuplatní: "
+                                     "zóna č. 2 není zahrnuta do výpočtu energetické bilance budovy."});
+  EXPECT_EQ(taskwindow::ProtocolNotices(missing + "out"),
+            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 3) se ve výpočtu neuplatní: "
+                                     "zóna č. 3 v úloze není."});
+  ASSERT_TRUE(need_of_zone_1(alone));
+  EXPECT_EQ(need_of_zone_1(without), need_of_zone_1(alone));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/monthly_values.h"
+#include "calc/zones/hourly_zone_files.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/string_table.h"
 
@@ -60,6 +61,28 @@ void NoteWhatLimitsTheRun(RunContext& rc) {
   Note(rc, common::str(19280) + " " + common::str(19281));
 }
 
+// An interface entered between two zones couples them only while both take part in the calculation;
+// with one of them left out (or no longer in the task) the other is computed as if the interface were
+// adiabatic, so the interface is named rather than dropped unseen.
+void NoteUncoupledInterfaces(RunContext& rc) {
+  const auto& links = RunZoneLinks(rc);
+  for (std::size_t f = 0; f < links.size(); ++f) {
+    const auto& r = links[f];
+    const int a = r.i16("FirstZoneIndex") + 1, b = r.i16("SecondZoneIndex") + 1;
+    if (common::records::is_form_empty(r) || a == b) continue;
+    for (const int zone : {a, b}) {
+      const bool in_task = zone >= 1 && zone <= rc.options.ZoneCount;
+      if (in_task && rc.Zones.At(zone).Zahrnout) continue;
+      const std::string why = in_task ? "zóna č. " + std::to_string(zone) + ZoneNameInBrackets(rc, zone) +
+                                            " není zahrnuta do výpočtu energetické bilance budovy."
+                                      : "zóna č. " + std::to_string(zone) + " v úloze není.";
+      Note(rc, "Rozhraní mezi zónami č. " + std::to_string(f + 1) + " (zóna č. " + std::to_string(a) +
+                   " - zóna č. " + std::to_string(b) + ") se ve výpočtu neuplatní: " + why);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
@@ -76,6 +99,7 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
 
 void NoteIdleConsumers(RunContext& rc) {
   if (rc.zoneModel.SystemsIncomplete) NoteWhatLimitsTheRun(rc);
+  NoteUncoupledInterfaces(rc);
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     const Zone& z = rc.Zones.At(zone);
     if (!z.Zahrnout) continue;

@@ -18,7 +18,8 @@ namespace calc {
 // record but loaded without a production.
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record);
 
-// After the evaluated building's delivered energy: lighting without an occupied hour that asks for light, and
+// After the evaluated building's delivered energy: a zone interface with a zone left out of the
+// calculation or missing from the task, lighting without an occupied hour that asks for light, and
 // sources without output. A run limited to the energy needs (a zone lacks a source or device it asks for)
 // names instead each source or device missing and says what the limited run computes.
 void NoteIdleConsumers(RunContext& rc);
