@@ -16,6 +16,7 @@
 #include "common/records/zone_link_record.h"
 #include "examples/example_run_support.h"
 #include "main/taskwindow/protocol_notices.h"
+#include "platform/text/cp1250.h"
 #include "testsupport/process_run.h"
 #include "testsupport/record_edits.h"
 #include "testsupport/temp_dir.h"
@@ -149,6 +150,11 @@ TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
                                      "zóna č. 3 v úloze není."});
   ASSERT_TRUE(need_of_zone_1(alone));
   EXPECT_EQ(need_of_zone_1(without), need_of_zone_1(alone));
+  // The zone left out is named as such, not listed with a blank name and zeros.
+  const std::string protocol = platform::text::utf8_from_cp1250(examples::ReadFile(without + "out"));
+  EXPECT_NE(protocol.find("Zóna není zahrnuta do výpočtu energetické bilance budovy."), std::string::npos);
+  EXPECT_EQ(protocol.find("Měrné tepelné toky zóny č. 2"), std::string::npos);
+  EXPECT_NE(protocol.find("Měrné tepelné toky zóny č. 1"), std::string::npos);
 }
 
 }  // namespace
