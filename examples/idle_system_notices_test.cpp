@@ -114,7 +114,7 @@ TEST(IdleSystemNotices, ALimitedRunNamesWhatTheZoneLacks) {
 
 // A ceiling between the two zones of the house couples them only while both are calculated. Left out of
 // the calculation, or gone from the task, the other zone is named, and zone 1 keeps the need it has
-// without any interface.
+// without any interface. A coefficient through the ground, which the hourly need leaves out, is named too.
 TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
   const auto with_ceiling = [](int second_zone) {
     return [second_zone](const std::string& base) {
@@ -134,13 +134,19 @@ TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
   const auto need_of_zone_1 = [](const std::string& base) {
     return examples::EvaluatedBuildingValue(examples::ReadFile(base + "exm"), "Qh_EnergyNeed", "Qh_Annual");
   };
-  testsupport::TempDir alone_dir, coupled_dir, left_out_dir, missing_dir;
+  const auto through_ground = [&](const std::string& base) {
+    with_ceiling(2)(base);
+    testsupport::EditRecords<common::records::ZoneLinkRecordLayout>(
+        base + "DT3", [](auto& records) { records.front().set_f32("GroundHeatTransfer", 20.0f); });
+  };
+  testsupport::TempDir alone_dir, coupled_dir, left_out_dir, missing_dir, ground_dir;
   const std::string alone = RunOf(alone_dir.path(), "DvouzonovyDum", "02", [](const std::string& base) {
     examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("Zahrnout", 0); });
   });
   const std::string coupled = RunOf(coupled_dir.path(), "DvouzonovyDum", "02", with_ceiling(2));
   const std::string without = RunOf(left_out_dir.path(), "DvouzonovyDum", "02", left_out);
   const std::string missing = RunOf(missing_dir.path(), "DvouzonovyDum", "02", with_ceiling(3));
+  const std::string ground = RunOf(ground_dir.path(), "DvouzonovyDum", "02", through_ground);
   EXPECT_EQ(taskwindow::ProtocolNotices(coupled + "out"), std::vector<std::string>{});
   EXPECT_EQ(taskwindow::ProtocolNotices(without + "out"),
             std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2) se ve výpočtu neuplatní: "
@@ -148,6 +154,10 @@ TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
   EXPECT_EQ(taskwindow::ProtocolNotices(missing + "out"),
             std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 3) se ve výpočtu neuplatní: "
                                      "zóna č. 3 v úloze není."});
+  EXPECT_EQ(taskwindow::ProtocolNotices(ground + "out"),
+            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2): měrný tepelný tok zeminou "
+                                     "mezi oběma zónami hodinový výpočet potřeby energie neuvažuje, uplatní se jen "
+                                     "v měsíční bilanci tepelných toků."});
   ASSERT_TRUE(need_of_zone_1(alone));
   EXPECT_EQ(need_of_zone_1(without), need_of_zone_1(alone));
   // The zone left out is named as such, not listed with a blank name and zeros.
