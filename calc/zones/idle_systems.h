@@ -1,7 +1,9 @@
 // idle_systems.h: the systems a task includes that contribute nothing because a value they need is
 // missing: photovoltaics or solar collectors without a production, lighting in a zone whose usage
 // profile never asks for light, a heat, hot-water or cold source that delivered nothing to a zone with
-// a need for it. Each is a notice naming the zone and the system; the run shows the notices at its end
+// a need for it; likewise a zone interface that couples nothing (a zone of it left out of the
+// calculation or missing from the task) and a coefficient through the ground between two zones, which
+// the hourly need does not use. Each is a notice naming the zone and the system; the run shows the notices at its end
 // and the protocol lists them, so that none passes as a silent zero. An auxiliary source of main-and-
 // auxiliary sharing that was never needed is no such system: it stays silent. Nor is any source of a run
 // limited to the energy needs: there, the notices name what the zones lack instead.
