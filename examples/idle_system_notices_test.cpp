@@ -17,8 +17,10 @@
 #include "common/records/collector_system_record.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/unheated_space_record.h"
+#include "common/records/zone_link_record.h"
 #include "examples/example_run_support.h"
 #include "main/taskwindow/protocol_notices.h"
+#include "platform/text/cp1250.h"
 #include "testsupport/process_run.h"
 #include "testsupport/record_edits.h"
 #include "testsupport/temp_dir.h"
@@ -208,6 +210,61 @@ TEST(IdleSystemNotices, ALimitedRunNamesWhatTheZoneLacks) {
   EXPECT_GT(*need, 0.0);
   EXPECT_EQ(needs_of(limited), needs_of(complete));
   EXPECT_NE(examples::ReadFile(limited + "exm").find("<ReferenceBuildingCalculation>NO<"), std::string::npos);
+}
+
+// A ceiling between the two zones of the house couples them only while both are calculated. Left out of
+// the calculation, or gone from the task, the other zone is named, and zone 1 keeps the need it has
+// without any interface. A coefficient through the ground, which the hourly need leaves out, is named too.
+TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
+  const auto with_ceiling = [](int second_zone) {
+    return [second_zone](const std::string& base) {
+      auto link = common::records::new_zone_link_record();
+      link.set_i16("SecondZoneIndex", static_cast<int16_t>(second_zone - 1));
+      link.set_i16("ConstructionIncluded", 1, 0);
+      link.set_f32("ConstructionA", 68.0f, 0);
+      link.set_f32("ConstructionU", 0.5f, 0);
+      const std::vector records{link};
+      ASSERT_TRUE(common::records::write_records<common::records::ZoneLinkRecordLayout>(base + "DT3", records));
+    };
+  };
+  const auto left_out = [&](const std::string& base) {
+    with_ceiling(2)(base);
+    examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("Zahrnout", 0); });
+  };
+  const auto need_of_zone_1 = [](const std::string& base) {
+    return examples::EvaluatedBuildingValue(examples::ReadFile(base + "exm"), "Qh_EnergyNeed", "Qh_Annual");
+  };
+  const auto through_ground = [&](const std::string& base) {
+    with_ceiling(2)(base);
+    testsupport::EditRecords<common::records::ZoneLinkRecordLayout>(
+        base + "DT3", [](auto& records) { records.front().set_f32("GroundHeatTransfer", 20.0f); });
+  };
+  testsupport::TempDir alone_dir, coupled_dir, left_out_dir, missing_dir, ground_dir;
+  const std::string alone = RunOf(alone_dir.path(), "DvouzonovyDum", "02", [](const std::string& base) {
+    examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("Zahrnout", 0); });
+  });
+  const std::string coupled = RunOf(coupled_dir.path(), "DvouzonovyDum", "02", with_ceiling(2));
+  const std::string without = RunOf(left_out_dir.path(), "DvouzonovyDum", "02", left_out);
+  const std::string missing = RunOf(missing_dir.path(), "DvouzonovyDum", "02", with_ceiling(3));
+  const std::string ground = RunOf(ground_dir.path(), "DvouzonovyDum", "02", through_ground);
+  EXPECT_EQ(taskwindow::ProtocolNotices(coupled + "out"), std::vector<std::string>{});
+  EXPECT_EQ(taskwindow::ProtocolNotices(without + "out"),
+            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2) se ve výpočtu neuplatní: "
+                                     "zóna č. 2 není zahrnuta do výpočtu energetické bilance budovy."});
+  EXPECT_EQ(taskwindow::ProtocolNotices(missing + "out"),
+            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 3) se ve výpočtu neuplatní: "
+                                     "zóna č. 3 v úloze není."});
+  EXPECT_EQ(taskwindow::ProtocolNotices(ground + "out"),
+            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2): měrný tepelný tok zeminou "
+                                     "mezi oběma zónami hodinový výpočet potřeby energie neuvažuje, uplatní se jen "
+                                     "v měsíční bilanci tepelných toků."});
+  ASSERT_TRUE(need_of_zone_1(alone));
+  EXPECT_EQ(need_of_zone_1(without), need_of_zone_1(alone));
+  // The zone left out is named as such, not listed with a blank name and zeros.
+  const std::string protocol = platform::text::utf8_from_cp1250(examples::ReadFile(without + "out"));
+  EXPECT_NE(protocol.find("Zóna není zahrnuta do výpočtu energetické bilance budovy."), std::string::npos);
+  EXPECT_EQ(protocol.find("Měrné tepelné toky zóny č. 2"), std::string::npos);
+  EXPECT_NE(protocol.find("Měrné tepelné toky zóny č. 1"), std::string::npos);
 }
 
 }  // namespace

@@ -197,6 +197,14 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
+  // A zone left out of the calculation is never loaded: its sections would show a blank name and
+  // zeros for a zone the task describes, so it is named as left out instead.
+  if (!z.Zahrnout) {
+    s.Heading("Zóna č. " + std::to_string(zone));
+    s.Text("Zóna není zahrnuta do výpočtu energetické bilance budovy.");
+    s.Flush();
+    return;
+  }
   s.Heading("Zóna č. " + std::to_string(zone) + ": " + platform::rtf::escape_text(z.Nazev));
   // The zone's volume as the zone page gives it (from external dimensions) and the air volume the
   // ventilation and the heat capacity of the air are calculated with.
@@ -259,6 +267,7 @@ void WriteZoneBridgeList(RunContext& rc, int zone) {
 void WriteZoneHeatTransferProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
+  if (!z.Zahrnout) return;
   Section s(rc);
   s.Heading("Měrné tepelné toky zóny č. " + std::to_string(zone));
   s.Value("Přímý tepelný tok do exteriéru Hd:", Pick(variant, z.Hd, z.Hd_ref), "W/K");
@@ -276,6 +285,7 @@ void WriteZoneHeatTransferProtocol(RunContext& rc, int zone, int variant) {
 void WriteZoneVentilationProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
+  if (!z.Zahrnout) return;
   Section s(rc);
   s.Heading("Větrání zóny č. " + std::to_string(zone));
   s.Label("Nucené větrání:", z.NucVetrani ? "ano" : "ne");
@@ -300,6 +310,7 @@ void WriteZoneVentilationProtocol(RunContext& rc, int zone, int variant) {
 void WriteZoneSolarProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
+  if (!z.Zahrnout) return;
   Section s(rc);
   // The gains of the heating balance, month by month over the whole year (the balance itself drops the
   // months without need later); the reference arrays keep no year of their own, so both are summed here.

@@ -58,6 +58,7 @@ TEST(ProtocolPath, PerVariant) {
 
 TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
   Zone& z = rc->Zones.At(1);
+  z.Zahrnout = true;
   z.Nazev = "Byt";
   z.Hd = 100.5f;
   z.Hg = 20.25f;
@@ -211,6 +212,7 @@ TEST_F(ProtocolFixture, ZoneBridgeListShowsTheContributingRowsAndTheirSum) {
 
 TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
   Zone& z = rc->Zones.At(1);
+  z.Zahrnout = true;
   z.TypRefZony = 1;
   // A combined ventilation: the natural share is a percentage, the same in both variants.
   z.PodilPrirozVetrani = 60.0f;

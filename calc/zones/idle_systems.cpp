@@ -4,6 +4,7 @@
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/monthly_values.h"
 #include "calc/zones/unheated_space_setup.h"
+#include "calc/zones/hourly_zone_files.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/records/collector_system_record.h"
 #include "common/string_table.h"
@@ -63,6 +64,36 @@ void NoteWhatLimitsTheRun(RunContext& rc) {
   Note(rc, common::str(19280) + " " + common::str(19281));
 }
 
+// An interface entered between two zones couples them only while both take part in the calculation;
+// with one of them left out (or no longer in the task) the other is computed as if the interface were
+// adiabatic, so the interface is named rather than dropped unseen. Between two calculated zones the
+// hourly solution couples the constructions and the bridges but not the coefficient through the
+// ground, which only the monthly balance of heat flows carries: that is said as well.
+void NoteUncoupledInterfaces(RunContext& rc) {
+  const auto& links = RunZoneLinks(rc);
+  for (std::size_t f = 0; f < links.size(); ++f) {
+    const auto& r = links[f];
+    const int a = r.i16("FirstZoneIndex") + 1, b = r.i16("SecondZoneIndex") + 1;
+    if (common::records::is_form_empty(r) || a == b) continue;
+    const std::string link = "Rozhraní mezi zónami č. " + std::to_string(f + 1) + " (zóna č. " + std::to_string(a) +
+                             " - zóna č. " + std::to_string(b) + ")";
+    bool coupled = true;
+    for (const int zone : {a, b}) {
+      const bool in_task = zone >= 1 && zone <= rc.options.ZoneCount;
+      if (in_task && rc.Zones.At(zone).Zahrnout) continue;
+      const std::string why = in_task ? "zóna č. " + std::to_string(zone) + ZoneNameInBrackets(rc, zone) +
+                                            " není zahrnuta do výpočtu energetické bilance budovy."
+                                      : "zóna č. " + std::to_string(zone) + " v úloze není.";
+      Note(rc, link + " se ve výpočtu neuplatní: " + why);
+      coupled = false;
+      break;
+    }
+    if (coupled && r.f32("GroundHeatTransfer") != 0.0f)
+      Note(rc, link + ": měrný tepelný tok zeminou mezi oběma zónami hodinový výpočet potřeby energie neuvažuje, "
+                      "uplatní se jen v měsíční bilanci tepelných toků.");
+  }
+}
+
 }  // namespace
 
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
@@ -96,6 +127,7 @@ void NoteIdleConsumers(RunContext& rc) {
                  (s.name.empty() ? "" : " (" + s.name + ")") +
                  ", mezi nímž a zónou není žádná konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu "
                  "nepřispívá. Doplňte prosím konstrukce mezi nevytápěným prostorem a interiérem.");
+  NoteUncoupledInterfaces(rc);
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     const Zone& z = rc.Zones.At(zone);
     if (!z.Zahrnout) continue;
