@@ -298,6 +298,18 @@ std::vector<ListedCarrier> CollectCarrierList(const RunContext& rc) {
       list.push_back({std::string(platform::text::trim_blanks(e.Nazev)), e.fNPE, e.fCO2});
     }
   }
+  // An unheated space's carrier is named for the spaces ("elektřina (nevytáp. prostory)", a generator's
+  // fuel with "(nevyt. prostory)"), a name no zone's carrier bears: its energy is in the building's
+  // delivered energy, so it is listed after the zones' carriers to carry its primary energy and CO2.
+  for (const UnheatedZone& space : rc.buildings.UnheatedZones) {
+    const EN_standard& e = space.EnNos;
+    const std::string key = CarrierKey(e.Nazev);
+    const double energy = static_cast<double>(e.lt_Qfuel[0]) + e.vt_Qfuel[0] + e.ax_Qfuel[0] + e.gen_Qfuel[0];
+    if (key.empty() || energy <= 0 || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+    if (static_cast<int>(list.size()) == kMaxListedCarriers) return list;
+    keys.push_back(key);
+    list.push_back({std::string(platform::text::trim_blanks(e.Nazev)), e.fNPE, e.fCO2});
+  }
   return list;
 }
 

@@ -112,6 +112,42 @@ TEST_F(CarrierFixture, TotalPrimaryEnergyOfTheProtocolVariants) {
   }
 }
 
+// An unheated space's carrier bears a name of its own, which no zone's carrier has: it is listed after
+// the zones' carriers, so the space's lighting, other energy and generator losses (its delivered energy
+// in the building sums) carry their primary energy and CO2 in every variant. A space without energy
+// adds no row.
+TEST_F(CarrierFixture, UnheatedSpaceCarrierOfItsOwnNameIsListed) {
+  UnheatedZone& space = rc->buildings.UnheatedZones[1];
+  space.EnNos.Nazev = "zemní plyn (nevyt. prostory)";
+  space.EnNos.fNPE = 1.1f;
+  space.EnNos.fCO2 = 0.2f;
+  space.EnNos.lt_Qfuel[0] = 70;
+  space.EnNos.lt_NPrimE = 77;
+  space.EnNos.ax_Qfuel[0] = 1000;
+  space.EnNos.ax_NPrimE = 1100;
+  space.EnNos.ax_CO2 = 200;
+  space.EnNos.gen_Qfuel[0] = 30;
+  space.EnNos.gen_NPrimE = 33;
+  rc->buildings.UnheatedZones[2].EnNos.Nazev = "elektřina (nevytáp. prostory)";  // no energy
+  const auto list = CollectCarrierList(*rc);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[2].Name, "zemní plyn (nevyt. prostory)");
+  EXPECT_FLOAT_EQ(list[2].fNPE, 1.1f);
+  for (int variant : {1, 2, 3}) {
+    WriteCarrierTables(*rc, variant);
+    const Building& b = rc->buildings.OfVariant(variant);
+    ASSERT_EQ(b.PocetEN, 2) << variant;
+    const float generator = variant == 1 ? 30.0f : 0.0f;
+    EXPECT_FLOAT_EQ(b.QfEN[2][0], 1070 + generator) << variant;
+    EXPECT_FLOAT_EQ(b.QfEN_lighting[2], 70) << variant;
+    EXPECT_FLOAT_EQ(b.QpnEN[2], 1177 + 1.1f * generator) << variant;
+    EXPECT_NEAR(b.QcEN[2], 0.2, 1e-6) << variant;
+    if (variant != 3) {
+      EXPECT_FLOAT_EQ(b.CelkPrimEnergie, b.QpnEN[0] + b.QpnEN[1] + b.QpnEN[2]) << variant;
+    }
+  }
+}
+
 // A generator's fuel beyond its electricity is delivered energy of its fuel's carrier (with the other
 // purposes), in that carrier's primary energy and emissions and in the building's generator figures:
 // only in the evaluated building, the reference building's systems have no generator.
@@ -151,6 +187,7 @@ TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
   EXPECT_NE(bytes.find("\\tab palivo \\{B\\}\\\\1 \\tab"), std::string::npos) << bytes;
 
   for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1)).Pocet = 0;
+  rc->buildings.UnheatedZones[0] = {};  // the space's carrier alone would be listed
   WriteCarrierTables(*rc, 1);  // no protocol open: nothing written, the record still filled
   EXPECT_EQ(rc->buildings.EvaluatedBuilding.PocetEN, -1);
 }
