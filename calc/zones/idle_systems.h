@@ -1,10 +1,11 @@
 // idle_systems.h: the systems a task includes that contribute nothing because a value they need is
 // missing: photovoltaics or solar collectors without a production, lighting in a zone whose usage
 // profile never asks for light, a heat, hot-water or cold source that delivered nothing to a zone with
-// a need for it. Each is a notice naming the zone and the system; the run shows the notices at its end
-// and the protocol lists them, so that none passes as a silent zero. An auxiliary source of main-and-
-// auxiliary sharing that was never needed is no such system: it stays silent. Nor is any source of a run
-// limited to the energy needs: there, the notices name what the zones lack instead.
+// a need for it, a humidification or dehumidification whose devices used nothing all year. Each is a
+// notice naming the zone and the system; the run shows the notices at its end and the protocol lists
+// them, so that none passes as a silent zero. An auxiliary source of main-and-auxiliary sharing that was
+// never needed is no such system: it stays silent. Nor is any source of a run limited to the energy
+// needs: there, the notices name what the zones lack instead.
 #pragma once
 
 #include <string>
@@ -18,9 +19,10 @@ namespace calc {
 // record but loaded without a production.
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record);
 
-// After the evaluated building's delivered energy: lighting without an occupied hour that asks for light, and
-// sources without output. A run limited to the energy needs (a zone lacks a source or device it asks for)
-// names instead each source or device missing and says what the limited run computes.
+// After the evaluated building's delivered energy: lighting without an occupied hour that asks for light,
+// sources without output, and humidity treatments that used nothing. A run limited to the energy needs
+// (a zone lacks a source or device it asks for) names instead each source or device missing and says
+// what the limited run computes.
 void NoteIdleConsumers(RunContext& rc);
 
 }  // namespace calc
