@@ -57,6 +57,11 @@ const std::vector<std::pair<std::string, std::string>> kCoolingRows = {
 // A ventilation unit and a PV system, as the section G writer gives them.
 const Lines kVentilation = {"$$G_TechnickeSystemyBudovy_3_NuceneVetrani",
                             "VZT1|Rekuperační jednotka|300,0|250,0|0,512|52,0|85,0|1200,0|100,0"};
+// A humidifier and a dehumidifier, as the section G writer gives them: a humidifier's efficiency in the
+// last cell and its moisture recovery before it, a dehumidifier's efficiency in the eighth cell.
+const Lines kHumidity = {"$$G_TechnickeSystemyBudovy_4_UpravaVlhkosti",
+                         "ZV1|Parní zvlhčovač|vlhčení|elektřina|1,7|0,0|15,0|-|12,0|95,0",
+                         "ZO1|Chladicí registr|odvlhčení|elektřina|0,068|0,0|8,0|300,0|-|-"};
 const Lines kPhotovoltaics = {"$$G_TechnickeSystemyBudovy_9_FotovoltaickySystem",
                               "FV1|Fotovoltaika na střeše|vlastní spotřeba|25,00|14||18,5 %|-||5,0|4,250|3,100|"};
 
@@ -79,6 +84,49 @@ std::string ValueAfter(const Lines& lines, std::size_t from, const std::string& 
 std::size_t LineOf(const Lines& lines, const std::string& text) {
   const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
   return static_cast<std::size_t>(found - lines.begin());
+}
+
+// The words of a layout line with the character (not byte) at which each begins.
+std::vector<std::pair<std::size_t, std::string>> WordsOf(const std::string& line) {
+  std::vector<std::pair<std::size_t, std::string>> words;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool continuation = (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80;
+    if (line[i] == ' ') {
+    } else if (i == 0 || line[i - 1] == ' ') {
+      words.emplace_back(chars, std::string(1, line[i]));
+    } else {
+      words.back().second += line[i];
+    }
+    if (!continuation) ++chars;
+  }
+  return words;
+}
+
+// The head of the table column over `value` on the row that starts with `row`; the heads begin on
+// line `heads` and wrap over the lines down to the first row. The column is the one whose head begins
+// last at or before the value; its head the words that begin within it on each head line.
+std::string HeadOver(const Lines& lines, std::size_t heads, const std::string& row, const std::string& value) {
+  const std::size_t row_line = LineOf(lines, row);
+  if (row_line >= lines.size()) return "no row " + row;
+  std::size_t column = std::string::npos;
+  for (const auto& [at, word] : WordsOf(lines[row_line]))
+    if (word == value) column = at;
+  if (column == std::string::npos) return "no value " + value;
+  const auto first = WordsOf(lines[heads]);
+  std::size_t begin = 0, end = std::string::npos;
+  for (std::size_t w = 0; w < first.size(); ++w) {
+    // Words of one head are one blank apart; a new head begins after a wider gap.
+    const bool starts_head = w == 0 || first[w].first > first[w - 1].first + first[w - 1].second.size() + 1;
+    if (!starts_head) continue;
+    if (first[w].first <= column) begin = first[w].first;
+    else if (end == std::string::npos) end = first[w].first;
+  }
+  std::string head;
+  for (std::size_t l = heads; l < lines.size() && (l == heads || lines[l].rfind(' ', 0) == 0); ++l)
+    for (const auto& [at, word] : WordsOf(lines[l]))
+      if (at + 1 >= begin && at < end) head += (head.empty() ? "" : " ") + word;
+  return head;
 }
 
 std::size_t Count(const std::string& text, const std::string& piece) {
@@ -157,8 +205,16 @@ TEST_F(HandedOverDocument, BalanceRowsStandUnderTheLabelsOfWhatTheyHold) {
 }
 
 TEST_F(HandedOverDocument, SectionsGAndHAndTheFirstPageCarryTheDecreesItems) {
-  const fs::path pdf = Generate("prukaz.pd5", Certificate(kBalances, {kVentilation, kPhotovoltaics}));
+  const fs::path pdf = Generate("prukaz.pd5", Certificate(kBalances, {kVentilation, kHumidity, kPhotovoltaics}));
   const std::string text = PdfText(pdf), first = PdfText(pdf, 1);
+  // The humidity devices' efficiencies stand under heads that name them: a dehumidifier's is no recovery.
+  const Lines lines = PdfLayoutLines(pdf);
+  const std::size_t table = LineOf(lines, "Úprava vlhkosti vzduchu"), heads = table + 1;
+  ASSERT_LT(heads, lines.size());
+  ASSERT_EQ(lines[heads].rfind("Označení", 0), 0u) << lines[heads];
+  EXPECT_EQ(HeadOver(lines, heads, "ZO1", "300,0"), "Účinnost odvlhčování (%)");
+  EXPECT_EQ(HeadOver(lines, heads, "ZV1", "95,0"), "Účinnost zvlhčování (%)");
+  EXPECT_EQ(HeadOver(lines, heads, "ZV1", "12,0"), "Zpětné získávání vlhkosti (%)");
   // Section G: the ventilation's units as its values are, the PV system with its electricity.
   // (Column heads wrap over lines: their words are looked for.)
   EXPECT_TRUE(Present(text, "Doba provozu (%)"));

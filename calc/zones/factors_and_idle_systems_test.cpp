@@ -90,6 +90,46 @@ TEST(IdleSystems, ASourceThatDeliveredNothingToANeedIsNamed) {
   EXPECT_EQ(rc.report.Warnings(), rc.idleSystemNotices);  // shown at the end of the run as well
 }
 
+// A humidification or dehumidification with its devices that used nothing all year is named, saying
+// whether only the supply air was treated; one that used energy, or one the zone does not have, is not.
+TEST(IdleSystems, AHumidityTreatmentThatUsedNothingIsNamed) {
+  struct Case {
+    bool humidified, dehumidified;
+    uint8_t kind;          // 0 central (supply air), 1 local
+    float humidity_fuel;   // [kWh] of both treatments in January
+    std::vector<std::string> notices;
+  };
+  const std::string zone = "V zóně č. 1 (Obchod) je zahrnuto ";
+  const std::string tail = " nedodalo žádnou energii (";
+  const Case cases[] = {
+      {true, false, 1, 0.0f,
+       {zone + "zvlhčování vzduchu, které za celý rok" + tail +
+        "v žádné hodině nebyla vlhkost vzduchu v zóně pod požadovanou minimální vlhkostí): ve výpočtu nepřispívá."}},
+      {true, true, 0, 0.0f,
+       {zone + "zvlhčování vzduchu, které za celý rok" + tail +
+            "centrální úprava přiváděného vzduchu: v žádné hodině s přívodem vzduchu nebyla vlhkost vzduchu v zóně "
+            "pod požadovanou minimální vlhkostí): ve výpočtu nepřispívá.",
+        zone + "odvlhčování vzduchu, které za celý rok" + tail +
+            "centrální úprava přiváděného vzduchu: v žádné hodině s přívodem vzduchu nebyla vlhkost vzduchu v zóně "
+            "nad požadovanou maximální vlhkostí): ve výpočtu nepřispívá."}},
+      {true, true, 0, 12.5f, {}},
+      {false, false, 0, 0.0f, {}},
+  };
+  for (const Case& c : cases) {
+    IdleSystemsRun run;
+    RunContext& rc = *run.rc;
+    Zone& z = rc.Zones.At(1);
+    z.Zahrnout = true;
+    z.Nazev = "Obchod";
+    z.Zvlhcovani = c.humidified;
+    z.Odvlhcovani = c.dehumidified;
+    z.TypZvlhcovani = z.TypOdvlhcovani = c.kind;
+    z.hum_PocetZarizeni = z.dehum_PocetZarizeni = 1;
+    z.QfuelHum[1] = z.QfuelDehum[1] = c.humidity_fuel;
+    NoteIdleConsumers(rc);
+    EXPECT_EQ(rc.idleSystemNotices, c.notices) << c.humidified << c.dehumidified << int(c.kind);
+  }
+}
 
 // No heat-pump curves and no heat sources for cooling.
 class NoEquipment final : public SourceEquipment {

@@ -52,6 +52,18 @@ void NoteSilentSources(RunContext& rc, int zone, const Source* sources, int coun
   }
 }
 
+// A humidification or dehumidification of the zone whose devices used nothing all year: the zone's air
+// never fell below (rose above) the required humidity, or, when only the supply air is treated, never
+// in an hour with supply air, which a zone without supply air never has.
+void NoteSilentHumidityTreatment(RunContext& rc, int zone, bool included, int devices, const Monthly13& fuel,
+                                 bool supply_air_only, const std::string& treatment, const std::string& beyond) {
+  if (!included || devices <= 0 || YearOfMonths(fuel) > 0.0f) return;
+  const std::string when = supply_air_only ? "centrální úprava přiváděného vzduchu: v žádné hodině s přívodem vzduchu"
+                                           : "v žádné hodině";
+  Note(rc, ZoneName(rc, zone) + " je zahrnuto " + treatment + ", které za celý rok nedodalo žádnou energii (" + when +
+               " nebyla vlhkost vzduchu v zóně " + beyond + "): ve výpočtu nepřispívá.");
+}
+
 // A run limited to the energy needs asked no source for energy, so the silence of the sources says
 // nothing about them. What the run lacks is said instead, zone by zone and item by item, with what
 // the run could therefore compute.
@@ -145,6 +157,10 @@ void NoteIdleConsumers(RunContext& rc) {
     if (z.Chlazeni && YearOfMonths(z.Qc) > 0.0f)
       NoteSilentSources(rc, zone, z.chl_Zdroj.data(), std::min<int>(z.chl_PocetZdroju, 9), &ZdrojChlazeni::QC_nd,
                         &ZdrojChlazeni::QC_fuel, "zdroj chladu");
+    NoteSilentHumidityTreatment(rc, zone, z.Zvlhcovani, z.hum_PocetZarizeni, z.QfuelHum, z.TypZvlhcovani == 0,
+                                "zvlhčování vzduchu", "pod požadovanou minimální vlhkostí");
+    NoteSilentHumidityTreatment(rc, zone, z.Odvlhcovani, z.dehum_PocetZarizeni, z.QfuelDehum, z.TypOdvlhcovani == 0,
+                                "odvlhčování vzduchu", "nad požadovanou maximální vlhkostí");
   }
 }
 
