@@ -1,6 +1,7 @@
 // idle_systems.h: the systems a task includes that contribute nothing because a value they need is
 // missing: photovoltaics or solar collectors without a production, lighting in a zone whose usage
-// profile never asks for light, a heat, hot-water or cold source that delivered nothing to a zone with
+// profile never asks for light, heating or cooling with a source in a zone whose profile never asks for
+// heat or cold in the whole year, a heat, hot-water or cold source that delivered nothing to a zone with
 // a need for it. Each is a notice naming the zone and the system; the run shows the notices at its end
 // and the protocol lists them, so that none passes as a silent zero. An auxiliary source of main-and-
 // auxiliary sharing that was never needed is no such system: it stays silent. Nor is any source of a run
@@ -18,8 +19,8 @@ namespace calc {
 // record but loaded without a production.
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record);
 
-// After the evaluated building's delivered energy: lighting without an occupied hour that asks for light, and
-// sources without output. A run limited to the energy needs (a zone lacks a source or device it asks for)
+// After the evaluated building's delivered energy: lighting without an occupied hour that asks for light,
+// heating or cooling without a need all year, and sources without output. A run limited to the energy needs (a zone lacks a source or device it asks for)
 // names instead each source or device missing and says what the limited run computes.
 void NoteIdleConsumers(RunContext& rc);
 
