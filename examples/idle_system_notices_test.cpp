@@ -1,8 +1,10 @@
 // Bad input through the calculation module: an included system that cannot contribute (a PV system
-// without a production, lighting in a zone that its profile never occupies, an unheated space with no
-// construction towards the zone) gives a notice naming the
-// zone and the system, in the protocol and in the box the task window shows after the run, never a
-// silent 0; a run limited to the energy needs names what the zones lack. The examples' own runs give none.
+// without a production, lighting in a zone that its profile never occupies, heating or cooling that
+// the profile never asks for, an unheated space with no construction towards the zone) gives a notice
+// naming the zone and the system, in the protocol and in the box the task window shows after the run,
+// never a silent 0; a run limited to the energy needs names what the zones lack. Of the examples' own
+// runs only the two-zone house gives one: its upper zone's split unit, whose residential profile cools
+// only above 50 °C.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -156,8 +158,25 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
   const std::string no_collector_heat_notice =
       "V zóně č. 1 (Obytná zóna) jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu "
       "nepřispívají. Otevřete a uložte prosím stránku solárních kolektorů zóny.";
+  const std::string heating_notice =
+      "V zóně č. 1 (Obytná zóna) je zahrnuto vytápění, ale teplota v zóně v žádné hodině roku neklesne pod "
+      "žádanou teplotu pro vytápění podle profilu užívání zóny: dodaná energie na vytápění je 0. Zkontrolujte "
+      "prosím profil užívání zóny.";
+  const auto never_heated = [](const std::string& base) {
+    testsupport::EditRecords<common::records::SubZoneRecordLayout>(base + "D01", [](auto& records) {
+      for (auto& sub_zone : records) {  // a heating set point far below any temperature of the house
+        for (std::size_t i = 0; i < 13; ++i) sub_zone.set_f32("HeatingSetpoint.Values", -50.0f, i);
+        for (std::size_t i = 0; i < 72; ++i) sub_zone.set_f32("HeatingSetpoint.DayProfiles", -50.0f, i);
+        for (std::size_t i = 0; i < 24; ++i) {
+          sub_zone.set_f32("HeatingSetpoint.Atypical1Profile", -50.0f, i);
+          sub_zone.set_f32("HeatingSetpoint.Atypical2Profile", -50.0f, i);
+        }
+      }
+    });
+  };
   const BadInput cases[] = {
       {"the example as it is", {}, {}},
+      {"heating never needed", never_heated, {heating_notice}},
       {"a sunspace with its wall towards the zone", [](const std::string& base) { AddSunspace(base, 7.04f); }, {}},
       {"a sunspace whose wall towards the zone has no area", [](const std::string& base) { AddSunspace(base, 0.0f); },
        {sunspace_notice}},
@@ -196,7 +215,12 @@ TEST(IdleSystemNotices, ALimitedRunNamesWhatTheZoneLacks) {
     // zone 2 is cooled by its split unit: cold air ticked, no device chosen
     examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("chl_TypSoustavy", 1); });
   });
-  EXPECT_EQ(taskwindow::ProtocolNotices(complete + "out"), std::vector<std::string>{});
+  // The upper zone's profile cools only above 50 °C: its split unit has nothing to give, in both runs.
+  const std::string no_cooling_need =
+      "V zóně č. 2 (Podkroví - noční část) je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku "
+      "nepřekročí žádanou teplotu pro chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. "
+      "Zkontrolujte prosím profil užívání zóny.";
+  EXPECT_EQ(taskwindow::ProtocolNotices(complete + "out"), std::vector<std::string>{no_cooling_need});
   EXPECT_EQ(taskwindow::ProtocolNotices(limited + "out"),
             (std::vector<std::string>{
                 "Pro zónu č. 2 (Podkroví - noční část) není zadáno žádné zařízení pro dopravu vzduchu ve vzduchovém "
@@ -204,7 +228,8 @@ TEST(IdleSystemNotices, ALimitedRunNamesWhatTheZoneLacks) {
                 "Není možné provést kompletní výpočet a následně zpracovat PENB, protože v některé zóně nejsou "
                 "zadána všechna potřebná technická zařízení. Vypočítat lze pouze průměrný součinitel prostupu "
                 "tepla a potřebu energie na vytápění a chlazení (bez vlivu případných zisků z akumulačních nádrží "
-                "a rozvodů)."}));
+                "a rozvodů).",
+                no_cooling_need}));
   const auto [need, specific_need] = needs_of(limited);
   ASSERT_TRUE(need && specific_need);
   EXPECT_GT(*need, 0.0);
@@ -247,17 +272,25 @@ TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
   const std::string without = RunOf(left_out_dir.path(), "DvouzonovyDum", "02", left_out);
   const std::string missing = RunOf(missing_dir.path(), "DvouzonovyDum", "02", with_ceiling(3));
   const std::string ground = RunOf(ground_dir.path(), "DvouzonovyDum", "02", through_ground);
-  EXPECT_EQ(taskwindow::ProtocolNotices(coupled + "out"), std::vector<std::string>{});
+  // The upper zone's split unit, which its residential profile never asks for, is named in every run
+  // that calculates that zone.
+  const std::string split_unit =
+      "V zóně č. 2 (Podkroví - noční část) je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku "
+      "nepřekročí žádanou teplotu pro chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. "
+      "Zkontrolujte prosím profil užívání zóny.";
+  EXPECT_EQ(taskwindow::ProtocolNotices(coupled + "out"), std::vector<std::string>{split_unit});
   EXPECT_EQ(taskwindow::ProtocolNotices(without + "out"),
             std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2) se ve výpočtu neuplatní: "
                                      "zóna č. 2 není zahrnuta do výpočtu energetické bilance budovy."});
   EXPECT_EQ(taskwindow::ProtocolNotices(missing + "out"),
-            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 3) se ve výpočtu neuplatní: "
-                                     "zóna č. 3 v úloze není."});
+            (std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 3) se ve výpočtu neuplatní: "
+                                     "zóna č. 3 v úloze není.",
+                                     split_unit}));
   EXPECT_EQ(taskwindow::ProtocolNotices(ground + "out"),
-            std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2): měrný tepelný tok zeminou "
+            (std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2): měrný tepelný tok zeminou "
                                      "mezi oběma zónami hodinový výpočet potřeby energie neuvažuje, uplatní se jen "
-                                     "v měsíční bilanci tepelných toků."});
+                                     "v měsíční bilanci tepelných toků.",
+                                     split_unit}));
   ASSERT_TRUE(need_of_zone_1(alone));
   EXPECT_EQ(need_of_zone_1(without), need_of_zone_1(alone));
   // The zone left out is named as such, not listed with a blank name and zeros.
@@ -265,6 +298,12 @@ TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
   EXPECT_NE(protocol.find("Zóna není zahrnuta do výpočtu energetické bilance budovy."), std::string::npos);
   EXPECT_EQ(protocol.find("Měrné tepelné toky zóny č. 2"), std::string::npos);
   EXPECT_NE(protocol.find("Měrné tepelné toky zóny č. 1"), std::string::npos);
+}
+
+// The apartment building's cooled shop, its heated flats and staircase all have their needs: no notice.
+TEST(IdleSystemNotices, TheApartmentBuildingGivesNone) {
+  testsupport::TempDir dir;
+  EXPECT_EQ(taskwindow::ProtocolNotices(RunOf(dir.path(), "BytovyDum", "10", {}) + "out"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -75,7 +75,11 @@ TEST_P(InputProtocolsLaunchTest, TheCalculationLeavesTheInputProtocolsOfTheExamp
     for (std::size_t m = 0; m < 12; ++m) produces |= z.f32("fv_Produkce", m) > 0;
     return z.u8("Zahrnout") == 1 && (z.u8("fv_Vypocet") == 1 || z.u8("fv_Vypocet") == 2) && !produces;
   });
+  // So does a cooling that the profile never asks for: the two-zone house's split unit, whose residential
+  // profile cools only above 50 °C.
+  const bool idle_cooling = std::string(GetParam().name) == "DvouzonovyDum";
   if (idle_pv) host.expectMsgBox(vbf::Contains{"fotovoltaický systém bez vypočtené produkce elektřiny"});
+  else if (idle_cooling) host.expectMsgBox(vbf::Contains{"V zóně č. 2 (Podkroví - noční část) je zahrnuto chlazení, ale"});
   StartCalculation(window, window.taskBase());
   host.idle();
 

@@ -131,6 +131,53 @@ TEST(IdleSystems, AHumidityTreatmentThatUsedNothingIsNamed) {
   }
 }
 
+// Heating or cooling switched on with a source in a zone without that need all year gives nothing: it is
+// named. Without a source (a run limited to the needs names that) or switched off, nothing is said.
+TEST(IdleSystems, HeatingOrCoolingWithoutANeedAllYearIsNamed) {
+  const std::string heating =
+      "V zóně č. 1 (Byt) je zahrnuto vytápění, ale teplota v zóně v žádné hodině roku neklesne pod žádanou "
+      "teplotu pro vytápění podle profilu užívání zóny: dodaná energie na vytápění je 0. Zkontrolujte prosím "
+      "profil užívání zóny.";
+  const std::string cooling =
+      "V zóně č. 1 (Byt) je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku nepřekročí žádanou "
+      "teplotu pro chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. Zkontrolujte prosím "
+      "profil užívání zóny.";
+  struct Case {
+    const char* name;
+    bool heated, cooled;
+    uint8_t heat_sources, cold_sources;
+    float heat_need, cold_need;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"both needed", true, true, 1, 1, 300, 100, {}},
+      {"no cooling need", true, true, 1, 1, 300, 0, {cooling}},
+      {"no heating need", true, true, 1, 1, 0, 100, {heating}},
+      {"neither", true, true, 1, 1, 0, 0, {heating, cooling}},
+      {"no source", true, true, 0, 0, 0, 0, {}},
+      {"switched off", false, false, 1, 1, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IdleSystemsRun run;
+    RunContext& rc = *run.rc;
+    Zone& z = rc.Zones.At(1);
+    z.Zahrnout = true;
+    z.Nazev = "Byt";
+    z.Vytapeni = c.heated;
+    z.Chlazeni = c.cooled;
+    z.vyt_PocetZdroju = c.heat_sources;
+    z.vyt_Zdroj[0].Nazev = "Kotel";
+    z.chl_PocetZdroju = c.cold_sources;
+    z.chl_Zdroj[0].Nazev = "Split";
+    z.Qh[1] = z.vyt_Zdroj[0].QH_nd[1] = c.heat_need;
+    z.Qc[7] = z.chl_Zdroj[0].QC_nd[7] = c.cold_need;
+    NoteIdleConsumers(rc);
+    EXPECT_EQ(rc.idleSystemNotices, c.expected);
+    EXPECT_EQ(rc.report.Warnings(), c.expected);
+  }
+}
+
 // No heat-pump curves and no heat sources for cooling.
 class NoEquipment final : public SourceEquipment {
  public:

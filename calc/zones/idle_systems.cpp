@@ -64,6 +64,23 @@ void NoteSilentHumidityTreatment(RunContext& rc, int zone, bool included, int de
                " nebyla vlhkost vzduchu v zóně " + beyond + "): ve výpočtu nepřispívá.");
 }
 
+// Heating or cooling switched on with a source, in a zone whose temperature the usage profile never
+// asks to raise or lower in the whole year: the system has nothing to give. Both needs are computed in
+// a run limited to the energy needs as well.
+void NoteSystemsWithoutNeed(RunContext& rc, int zone) {
+  const Zone& z = rc.Zones.At(zone);
+  if (z.Vytapeni && z.vyt_PocetZdroju > 0 && !(YearOfMonths(z.Qh) > 0.0f))
+    Note(rc, ZoneName(rc, zone) +
+                 " je zahrnuto vytápění, ale teplota v zóně v žádné hodině roku neklesne pod žádanou teplotu pro "
+                 "vytápění podle profilu užívání zóny: dodaná energie na vytápění je 0. Zkontrolujte prosím profil "
+                 "užívání zóny.");
+  if (z.Chlazeni && z.chl_PocetZdroju > 0 && !(YearOfMonths(z.Qc) > 0.0f))
+    Note(rc, ZoneName(rc, zone) +
+                 " je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku nepřekročí žádanou teplotu pro "
+                 "chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. Zkontrolujte prosím profil "
+                 "užívání zóny.");
+}
+
 // A run limited to the energy needs asked no source for energy, so the silence of the sources says
 // nothing about them. What the run lacks is said instead, zone by zone and item by item, with what
 // the run could therefore compute.
@@ -147,6 +164,7 @@ void NoteIdleConsumers(RunContext& rc) {
       Note(rc, ZoneName(rc, zone) +
                    " je zadáno osvětlení, ale profil užívání zóny ji v žádné hodině s požadovanou osvětleností "
                    "neobsazuje: dodaná energie na osvětlení je 0. Zkontrolujte prosím profil užívání zóny.");
+    NoteSystemsWithoutNeed(rc, zone);
     if (rc.zoneModel.SystemsIncomplete) continue;
     if (z.Vytapeni && YearOfMonths(z.Qh) > 0.0f)
       NoteSilentSources(rc, zone, z.vyt_Zdroj.data(), std::min<int>(z.vyt_PocetZdroju, 9), &ZdrojVytapeni::QH_nd,

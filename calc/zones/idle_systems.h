@@ -1,10 +1,11 @@
 // idle_systems.h: the systems a task includes that contribute nothing because a value they need is
 // missing: photovoltaics or solar collectors without a production, lighting in a zone whose usage
-// profile never asks for light, an unheated space or sunspace with no construction towards a zone, a
-// heat, hot-water or cold source that delivered nothing to a zone with a need for it, a humidification
-// or dehumidification whose devices used nothing all year; likewise a zone interface that couples
-// nothing (a zone of it left out of the calculation or missing from the task) and a coefficient through
-// the ground between two zones, which the hourly need does not use. Each is a
+// profile never asks for light, an unheated space or sunspace with no construction towards a zone,
+// heating or cooling with a source in a zone whose profile never asks for heat or cold in the whole
+// year, a heat, hot-water or cold source that delivered nothing to a zone with a need for it, a
+// humidification or dehumidification whose devices used nothing all year; likewise a zone interface
+// that couples nothing (a zone of it left out of the calculation or missing from the task) and a
+// coefficient through the ground between two zones, which the hourly need does not use. Each is a
 // notice naming the zone and the system; the run shows the notices at its end and the protocol lists
 // them, so that none passes as a silent zero. An auxiliary source of main-and-auxiliary sharing that was
 // never needed is no such system: it stays silent. Nor is any source of a run limited to the energy
@@ -24,9 +25,9 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
 
 // After the evaluated building's delivered energy: unheated spaces that pass nothing to their zone, a
 // zone interface with a zone left out of the calculation or missing from the task, lighting without an
-// occupied hour that asks for light, sources without output, and humidity treatments that used nothing.
-// A run limited to the energy needs (a zone lacks a source or device it asks for) names instead each
-// source or device missing and says what the limited run computes.
+// occupied hour that asks for light, heating or cooling without a need all year, sources without output,
+// and humidity treatments that used nothing. A run limited to the energy needs (a zone lacks a source or
+// device it asks for) names instead each source or device missing and says what the limited run computes.
 void NoteIdleConsumers(RunContext& rc);
 
 }  // namespace calc
