@@ -283,6 +283,8 @@ TEST_F(EvaluationWindowTest, PrintsWithMarginsPerCopyOrInTheStandardMode) {
   vbf::ui::toolButton(w.Toolbar1, "PRINT");
   EXPECT_EQ(host.printer().documents().size(), 3u);  // three jobs, each the whole report
   EXPECT_EQ(host.printDialogTitles(), std::vector<std::string>{"Tisk"});
+  // Printing into a file is proposed in the task's folder, under the task's name.
+  EXPECT_EQ(host.printDialogFiles(), std::vector<std::string>{(dir.path() / "ulohy" / "dum.pdf").string()});
 
   host.onModal("frmPageSetup", [](vbf::Form& d) {
     vbf::ui::click(d.ctl<vbf::OptionButton>("optTisk", 0));

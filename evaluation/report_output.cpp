@@ -33,7 +33,8 @@ void frmCSN::ShowPageSetup() {
 }
 
 void frmCSN::PrintReport() {
-  const std::optional<int> copies = printing::AskPrintCopies(host(), txtVysledek, es(2182));
+  const std::optional<int> copies =
+      printing::AskPrintCopies(host(), txtVysledek, es(2182), printing::PdfBeside(context_.taskBase));
   if (!copies) return;
   txtVysledek.refresh();
   setMousePointer(vbf::kHourglassPointer);

@@ -36,7 +36,9 @@ void frmVystup::PageSetup() {
 void frmVystup::PrintActiveTab() {
   vbf::RichTextBox* box = activeBox();
   if (!box) return;
-  const std::optional<int> copies = printing::AskPrintCopies(host(), *box, vs(27));
+  const int tab = SSTab1.tab();
+  const std::string document = tab >= 0 && tab < kTabCount ? paths_[static_cast<std::size_t>(tab)] : paths_[0];
+  const std::optional<int> copies = printing::AskPrintCopies(host(), *box, vs(27), printing::PdfBeside(document));
   if (!copies) return;
   box->refresh();
   setMousePointer(vbf::kHourglassPointer);

@@ -396,6 +396,10 @@ TEST_F(ViewerTest, PrintingWithMarginsAndInTheStandardMode) {
   vbf::ui::menu(w.mnuFPrint);
   EXPECT_EQ(printer.documents().size(), before);
   EXPECT_EQ(host.printDialogTitles(), (std::vector<std::string>{"Tisk", "Tisk", "Tisk"}));
+  // Printing into a file is proposed beside the protocol, under its name.
+  const std::filesystem::path protocol(w.tabPath(0));
+  for (const std::string& file : host.printDialogFiles())
+    EXPECT_EQ(file, (protocol.parent_path() / protocol.stem()).string() + ".pdf");
 }
 
 TEST_F(ViewerTest, PrintForbiddenLeavesThePageSetup) {

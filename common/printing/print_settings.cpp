@@ -2,6 +2,7 @@
 #include "common/printing/print_settings.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "common/file_number.h"
@@ -73,6 +74,11 @@ bool StorePrintSettings(SettingsStore& store, const PrintKeys& keys, const Print
   ok &= store.save(kApplicationKey, kSettingsSection, keys.orient, std::to_string(static_cast<int>(s.orient)));
   if (!keys.margins.empty()) ok &= store.save(kApplicationKey, kSettingsSection, keys.margins, s.margins ? "-1" : "0");
   return ok;
+}
+
+std::string PdfBeside(const std::string& document) {
+  if (document.empty()) return {};
+  return std::filesystem::path(document).replace_extension(".pdf").string();
 }
 
 PrintMargins MarginsOf(const PrintArea& a, const vbf::Printer& printer) {

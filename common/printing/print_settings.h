@@ -6,6 +6,7 @@
 // either separator, so a change of the locale never loses them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/host/printer.h"
@@ -71,5 +72,9 @@ struct PrintMargins {
   friend bool operator==(const PrintMargins&, const PrintMargins&) = default;
 };
 [[nodiscard]] PrintMargins MarginsOf(const PrintArea& area, const vbf::Printer& printer);
+
+// The PDF file a print dialog proposes for printing a document into a file: beside the document, of
+// its name with the extension "pdf" (a task base ending with its dot gives the task's name).
+[[nodiscard]] std::string PdfBeside(const std::string& document);
 
 }  // namespace printing

@@ -128,13 +128,15 @@ void WireFontBoxes(vbf::ComboBox& fontName, vbf::ComboBox& fontSize, std::functi
   };
 }
 
-std::optional<int> AskPrintCopies(vbf::Host& host, const vbf::RichTextBox& box, const std::string& title) {
+std::optional<int> AskPrintCopies(vbf::Host& host, const vbf::RichTextBox& box, const std::string& title,
+                                  const std::string& pdfFile) {
   const vbf::Printer& printer = host.printer();
   vbf::PrintSpec spec;
   spec.printerName = printer.deviceName;
   spec.orientation = printer.orientation;
   spec.flags = kNoPageNumsNoPrintToFile | (box.selLength() > 0 ? kSelection : kNoSelection);
   spec.title = title;
+  spec.outputFile = pdfFile;
   const std::optional<vbf::PrintSpec> chosen = host.printDialog(spec, false);
   if (!chosen) return std::nullopt;
   return std::max(1, chosen->copies);

@@ -66,10 +66,10 @@ bool SaveRichTextFile(vbf::Host& host, const std::string& path, const std::strin
                       const std::string& otherFailure, const std::string& title);
 
 // The print dialog for the box (the selection choice preset when there is one, disabled otherwise,
-// no page range, no print-to-file box), titled `title` when given; the copies asked for, nullopt when
-// cancelled.
+// no page range, no print-to-file box), titled `title` when given, proposing `pdfFile` for printing
+// into a file; the copies asked for, nullopt when cancelled.
 [[nodiscard]] std::optional<int> AskPrintCopies(vbf::Host& host, const vbf::RichTextBox& box,
-                                                const std::string& title = {});
+                                                const std::string& title, const std::string& pdfFile);
 
 // The foot of every printed page, as the certificate numbers its pages.
 inline constexpr const char* kPageNumbers = "Strana %1 z %2";

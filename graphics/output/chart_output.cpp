@@ -133,6 +133,7 @@ void frmGrafika::PrintCurrentChart() {
   vbf::Printer& printer = host().printer();
   vbf::PrintSpec spec{printer.deviceName, 1, 0, 0, printer.orientation, kPrintOptions};
   spec.title = "Tisk";
+  spec.outputFile = printing::PdfBeside(results_.resultsPath);
   const std::optional<vbf::PrintSpec> chosen = host().printDialog(spec, false);
   if (!chosen) return;
   const int copies = std::max(1, chosen->copies);

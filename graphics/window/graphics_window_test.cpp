@@ -585,6 +585,8 @@ TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
   host.expectPrintDialog(vbf::PrintSpec{});
   vbf::ui::menu(w->mnuTiskSetup);
   EXPECT_EQ(host.printDialogTitles(), (std::vector<std::string>{"Tisk", "Nastavení tiskárny"}));
+  // Printing the chart into a file is proposed in the task's folder, under the task's name.
+  EXPECT_EQ(host.printDialogFiles().front(), (dir.path() / "dum.pdf").string());
   w->unload();
 }
 

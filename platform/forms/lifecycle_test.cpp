@@ -263,6 +263,18 @@ TEST_F(MdiTest, CascadeAndTileFillTheChildrenAreaAndSkipMinimisedChildren) {
     frame.arrange(1);
     EXPECT_EQ(geometry(a), (std::vector<Twips>{0, 0, 12000, 4140}));  // the active one on top
     EXPECT_EQ(geometry(b), (std::vector<Twips>{0, 4140, 12000, 4140}));
+
+    // Children that keep a least height larger than their third: the tops spread so that the ones
+    // below the first show equal strips and the last ends at the area's bottom; none lies hidden.
+    c.setWindowState(0);
+    for (Form* child : {static_cast<Form*>(&a), static_cast<Form*>(&b), static_cast<Form*>(&c)})
+        child->Resize += [child] {
+            if (child->height() < 5000) child->setHeight(5000);
+        };
+    frame.arrange(1);
+    EXPECT_EQ(geometry(a), (std::vector<Twips>{0, 0, 12000, 5000}));
+    EXPECT_EQ(geometry(c), (std::vector<Twips>{0, 1640, 12000, 5000}));  // shown after b: next in line
+    EXPECT_EQ(geometry(b), (std::vector<Twips>{0, 3280, 12000, 5000}));
 }
 
 }  // namespace

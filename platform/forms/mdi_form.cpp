@@ -74,11 +74,20 @@ void MdiForm::tileHorizontally() {
     const auto [areaWidth, areaHeight] = childArea();
     const auto n = static_cast<Twips>(windows.size());
     Twips top = 0;
+    bool grown = false;
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const Twips height = i + 1 == windows.size() ? areaHeight - top : areaHeight / n;
         place(*windows[i], 0, top, areaWidth, height);
+        grown = grown || windows[i]->height() > height;
         top += height;
     }
+    // A child that keeps a least height of its own, larger than its share, covers the children
+    // placed below it (the active one on top hid the next one wholly): the tops are spread instead,
+    // the last child ending at the bottom of the area, so that each child below the first shows an
+    // equal strip to click into. A child taller than the whole area leaves nothing to spread.
+    const Twips room = areaHeight - windows.back()->height();
+    if (!grown || windows.size() < 2 || room <= 0) return;
+    for (std::size_t i = 1; i < windows.size(); ++i) windows[i]->setTop(room * static_cast<Twips>(i) / (n - 1));
 }
 
 void MdiForm::activateChild(Form& child) {

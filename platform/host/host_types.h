@@ -54,8 +54,9 @@ struct PrintSpec {
     int toPage = 0;
     Orientation orientation = Orientation::Portrait;
     long flags = 0;
-    // The print dialog's answer: the PDF file the user chose to print into ("" = the printer), and
-    // the paper as it lies in portrait (0 = as before).
+    // Asked: the PDF file proposed should the user print into a file, beside the document printed
+    // ("" = the desktop's own proposal). The print dialog's answer: the PDF file the user chose to
+    // print into ("" = the printer), and the paper as it lies in portrait (0 = as before).
     std::string outputFile;
     double paperWidth = 0, paperHeight = 0;  // twips
     std::string title;  // the dialog's caption; "" leaves the system's

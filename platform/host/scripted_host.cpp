@@ -199,6 +199,7 @@ std::optional<Color> ScriptedHost::colorDialog(Color current, const std::string&
 
 std::optional<PrintSpec> ScriptedHost::printDialog(const PrintSpec& current, bool setupOnly) {
     printDialogTitles_.push_back(current.title);
+    printDialogFiles_.push_back(current.outputFile);
     auto e = take(Expectation::Kind::PrintDialog, setupOnly ? "print setup dialog" : "print dialog");
     if (!e || e->cancel) return std::nullopt;
     printer_.applyChoice(e->print);

@@ -114,6 +114,8 @@ public:
     // The colour each colour dialog opened with, in order.
     [[nodiscard]] const std::vector<Color>& colorDialogPresets() const { return colorDialogPresets_; }
     [[nodiscard]] const std::vector<std::string>& printDialogTitles() const { return printDialogTitles_; }
+    // The PDF file each print dialog proposed for printing into a file, in order.
+    [[nodiscard]] const std::vector<std::string>& printDialogFiles() const { return printDialogFiles_; }
     [[nodiscard]] std::optional<int> exitCode() const { return exitCode_; }
     [[nodiscard]] int doEventsCount() const { return doEventsCount_; }
     ScreenInfo& screenInfo() { return screen_; }
@@ -198,6 +200,7 @@ private:
     std::vector<std::pair<FontSpec, bool>> fontDialogPresets_;
     std::vector<Color> colorDialogPresets_;
     std::vector<std::string> printDialogTitles_;
+    std::vector<std::string> printDialogFiles_;
     std::vector<FileDialogSpec> fileDialogs_;
     std::optional<int> exitCode_;
     int beeps_ = 0;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -246,6 +247,16 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
         } else if (printer.printRange() == QPrinter::Selection) {
             printer.setPrintRange(QPrinter::AllPages);
         }
+        // Printing into a file proposes the caller's file (in the document's folder) in place of
+        // the desktop's proposal in the home folder; the printer chosen stays the one it was.
+        if (!current.outputFile.empty())
+            QMetaObject::invokeMethod(
+                &dialog,
+                [&dialog, file = qs(current.outputFile)] {
+                    for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
+                        if (e->objectName() == QLatin1String("filename")) e->setText(file);
+                },
+                Qt::QueuedConnection);
         if (current.flags & kPrintNoPageNums) {
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
             // Qt's own dialog of this desktop keeps its "pages from" choice enabled whatever the

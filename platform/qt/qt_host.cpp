@@ -75,9 +75,13 @@ std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current, const std::str
 
 std::optional<vbf::PrintSpec> QtHost::printDialog(const vbf::PrintSpec& current, bool setupOnly) {
     QPrinter printer;
-    auto chosen = overParent([&](QWidget* parent) { return runPrintDialog(parent, printer, current, setupOnly); });
+    // The file printed into last is proposed again, before the caller's proposal.
+    vbf::PrintSpec asked = current;
+    if (!lastOutputFile_.empty()) asked.outputFile = lastOutputFile_;
+    auto chosen = overParent([&](QWidget* parent) { return runPrintDialog(parent, printer, asked, setupOnly); });
     // The choice holds for this program's printing only; the system's default printer stays.
     if (chosen) printer_->applyChoice(*chosen);
+    if (chosen && !chosen->outputFile.empty()) lastOutputFile_ = chosen->outputFile;
     return chosen;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/host/host.h"
 
@@ -82,6 +83,7 @@ private:
     WindowProvider* windows_ = nullptr;
     std::unique_ptr<QtClipboard> clipboard_;
     std::unique_ptr<QtPrinter> printer_;
+    std::string lastOutputFile_;  // the PDF file the user last printed into
 };
 
 }  // namespace platform::qt

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QTranslator>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
@@ -249,6 +251,50 @@ TEST_F(QtHostTest, PrintDialogOffersNoPageRangeOrSelectionWhenAsked) {
         EXPECT_EQ(selection, selectionFlag == 1) << selectionFlag;
         EXPECT_EQ(chosenSelection, selectionFlag == 1) << selectionFlag;
     }
+}
+
+// Printing into a file proposes the caller's file beside its document, not the home folder; once the
+// user has printed into a file, that file is proposed again before any caller's.
+TEST_F(QtHostTest, PrintDialogProposesTheCallersFileThenTheLastOneChosen) {
+    const auto field = [](QPrintDialog& d) -> QLineEdit* {
+        for (QLineEdit* e : d.findChildren<QLineEdit*>())
+            if (e->objectName() == "filename") return e;
+        return nullptr;
+    };
+    const QString folder = scratchFolder("print_proposal");
+    vbf::PrintSpec spec;
+    spec.outputFile = (folder + "/Ukol/Protokol.pdf").toStdString();
+    QString proposed;
+    whenShown<QPrintDialog>(host, [&](QPrintDialog& d) {
+        host.post([&] {
+            if (QLineEdit* e = field(d)) proposed = e->text();
+            d.reject();
+        });
+    });
+    EXPECT_EQ(host.printDialog(spec, false), std::nullopt);
+    EXPECT_EQ(proposed, folder + "/Ukol/Protokol.pdf");
+    // The user prints into a file of their own.
+    const QString own = folder + "/Jinam/Tisk.pdf";
+    whenShown<QPrintDialog>(host, [&](QPrintDialog& d) {
+        host.post([&] {
+            for (QComboBox* c : d.findChildren<QComboBox*>())
+                if (c->objectName() == "printers") c->setCurrentIndex(c->count() - 1);  // into a file
+            if (QLineEdit* e = field(d)) e->setText(own);
+            d.accept();
+        });
+    });
+    const auto chosen = host.printDialog(spec, false);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->outputFile, own.toStdString());
+    spec.outputFile = (folder + "/Dalsi/Graf.pdf").toStdString();
+    whenShown<QPrintDialog>(host, [&](QPrintDialog& d) {
+        host.post([&] {
+            if (QLineEdit* e = field(d)) proposed = e->text();
+            d.reject();
+        });
+    });
+    EXPECT_EQ(host.printDialog(spec, false), std::nullopt);
+    EXPECT_EQ(proposed, own);
 }
 
 // The dialog starts on the style of the font given, also where Qt's style texts are Czech.

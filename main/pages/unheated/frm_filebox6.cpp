@@ -152,10 +152,15 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   cmbTyp_KOD.setVisible(false);
   vbf::applyLayout(*this, unheated::UnheatedSpacePageLayout());
   SetToolGlyphs(skeleton());
-  // The type and orientation lists are long; the change texts are wider than their box.
+  // The type and orientation lists are long; the change texts are wider than their box, and so are
+  // the type names beside the item's narrow type box: its list drops down as wide as the change
+  // choice under it, so that the names can be told apart.
   vbf::SetComboDropDownRows(cmbString, 20);
   for (int k = 0; k < unheated::kItems; ++k) {
-    for (int base : {0, 30, 200, 210}) vbf::SetComboDropDownRows(combo("txtJmeno", base + k), 20);
+    for (int base : {0, 30, 200, 210}) {
+      vbf::SetComboDropDownRows(combo("txtJmeno", base + k), 20);
+      vbf::SetComboBoxListWidth(combo("txtJmeno", base + k), 4);
+    }
     vbf::SetComboDropDownRows(combo("cmbOrient", 200 + k), 15);
     vbf::SetComboDropDownRows(combo("cmbOrient", 210 + k), 10);
   }

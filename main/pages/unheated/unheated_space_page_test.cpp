@@ -2088,6 +2088,12 @@ TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
   EXPECT_EQ(page->combo("cmbOrient", 219).dropDownRows(), 10);
   EXPECT_GT(page->combo("cmbMenenaKce", 11).dropDownWidth(), 0);
   EXPECT_EQ(page->combo("cmbMenenaKce", 0).dropDownWidth(), 0);
+  // An item's type names are longer than its narrow type box: its list is as wide as the change choice.
+  for (const int index : {0, 39, 200, 219}) {
+    const auto& types = page->combo("txtJmeno", index);
+    const double pixel = page->runtime().host().screen().twipsPerPixelX;
+    EXPECT_GE(types.dropDownWidth() * pixel, page->combo("cmbMenenaKce", 11).width()) << index;
+  }
   EXPECT_TRUE(page->item<vbf::CommandButton>("cmdEdit_e", 9).flatBorder());
   EXPECT_TRUE(page->skeleton().ToolHelp.flatBorder());
   const vbf::Twips design = page->width();
