@@ -35,6 +35,7 @@
 #include "platform/forms/focus.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/mdi_form.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
@@ -360,14 +361,25 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason) return false;
-            if (control().canFocus() && control().form().activeControl() != &control()) {
+            // A press into a control of a task window that is not the active one makes that window
+            // the active one first, as a click on its frame does. Qt's own activation of the window
+            // arrives while the entry is being handled and is not heard then: without this, the
+            // window stayed behind until a second click into a control it already had focused.
+            const vbf::MdiForm* frame = control().form().mdiParent();
+            const bool inactiveChild = frame && frame->activeForm() != &control().form();
+            if (control().canFocus() && (inactiveChild || control().form().activeControl() != &control())) {
                 // The click that brought the focus would put Qt's caret under the pointer and drop the
                 // selection the entry made: a text box keeps the runtime's selection until the button
                 // is released.
                 const bool hold = reason == Qt::MouseFocusReason && dynamic_cast<vbf::TextBox*>(&control()) &&
                                   qobject_cast<QLineEdit*>(editField());
                 const QPointer<Binding> alive(this);
-                act([this] { (void)vbf::enterControl(control()); });
+                act([this] {
+                    vbf::Form& form = control().form();
+                    if (const vbf::MdiForm* parent = form.mdiParent(); parent && parent->activeForm() != &form)
+                        vbf::ui::activateChild(form);
+                    (void)vbf::enterControl(control());
+                });
                 if (!alive) return false;
                 holdingSelection_ = hold;
                 // The entry's selection (a box entered by the keys selects its text) is the box's.

@@ -3,7 +3,8 @@
 // window, nothing spontaneous reaches the client): the form takes the size once, and the sizes
 // the renderer asked for itself do not come back as the user's. Maximising and restoring reach
 // the form too. A window that becomes active gives the focus to its form's active control, and an
-// MDI child left behind does not take it back. A control's handle does not lead to a control made
+// MDI child left behind does not take it back; a press into a control of an MDI child behind the
+// active one makes it the active one at once. A control's handle does not lead to a control made
 // later in its place.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeWidget>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
@@ -31,6 +34,7 @@
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/tree_view.h"
 #include "platform/forms/ui.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
@@ -357,6 +361,65 @@ TEST_F(RendererWindowTest, AChosenMdiChildComesToTheFrontOverOneWithAFocusedButt
     EXPECT_TRUE(test::waitUntil([&] { return area->activeSubWindow() == firstSub; }));
     EXPECT_EQ(area->activeSubWindow(), firstSub) << "the window left behind took the front back";
     EXPECT_NE(area->subWindowList(QMdiArea::StackingOrder).back(), lastSub);
+    (void)last.unload();
+    (void)first.unload();
+}
+
+// A press on a row of the tree of a task window behind the active one makes that window the active
+// one at once, as a press on its frame does, and selects the row; as a task window does, each window
+// greys its buttons when it is left and gives them back when it is chosen.
+class frmUlohaStrom : public vbf::Form {
+public:
+    frmUlohaStrom(vbf::Runtime& rt, vbf::MdiForm& frame, const char* caption) : Form(rt, "frmUlohaStrom") {
+        setMdiParent(frame);
+        setCaption(caption);
+        move(0, 0, 9000, 4500);
+        cmdVysledky.move(120, 120, 1200, 375);
+        TreeView1.move(1500, 120, 6000, 3000);
+        Activate += [this] { cmdVysledky.setEnabled(true); };
+        Deactivate += [this] { cmdVysledky.setEnabled(false); };
+    }
+    vbf::CommandButton cmdVysledky{*this, "cmdVysledky"};
+    vbf::TreeView TreeView1{*this, "TreeView1"};
+};
+
+TEST_F(RendererWindowTest, APressOnATreeRowOfAnInactiveMdiChildActivatesIt) {
+    frmRamec frame(rt);
+    frame.show();
+    frmUlohaStrom first(rt, frame, "RodinnyDum");
+    first.TreeView1.add("", "Z1", "Zóna: Obytná zóna", "");
+    first.TreeView1.add("Z1", "Objem1", "Objem: 480,0 m3", "");
+    first.show();
+    // The button of the first window was its last focus; the tree is not its active control.
+    renderer.userAction(renderer.handleOf(first.cmdVysledky), [](vbf::Control& c) { (void)c.setFocus(); });
+    frmUlohaStrom last(rt, frame, "BytovyDum");
+    last.show();
+    host.doEvents();
+    renderer.syncAll();
+    auto* firstSub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(first));
+    ASSERT_NE(firstSub, nullptr);
+    QMdiArea* area = firstSub->mdiArea();
+    ASSERT_TRUE(test::waitUntil([&] { return frame.activeForm() == &last; }));
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(first.TreeView1));
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    QWidget* viewport = tree->viewport();
+    const QPointF at = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
+    // The desktop gives the tree the focus as the button goes down, then delivers the press.
+    tree->setFocus(Qt::MouseFocusReason);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    }
+    host.doEvents();
+    EXPECT_TRUE(test::waitUntil([&] { return frame.activeForm() == &first; })) << "the first press was not heard";
+    EXPECT_TRUE(first.cmdVysledky.enabled());
+    EXPECT_TRUE(test::waitUntil([&] { return area->activeSubWindow() == firstSub; }));
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), firstSub);
+    ASSERT_NE(first.TreeView1.selectedItem(), nullptr);
+    EXPECT_EQ(first.TreeView1.selectedItem()->key, "Objem1");
     (void)last.unload();
     (void)first.unload();
 }
