@@ -202,8 +202,11 @@ const std::vector<BlockSchema>& Schemas() {
        {"Typ zóny", "Energeticky vztažná plocha (m²)", "Měrná potřeba tepla na vytápění (kWh/(m²·rok))",
         "Snížení neobnovitelné primární energie (%)"}, "tnnn"},
       {"I_PrehledPlneniPozadavku_3_PrehledPlneniZavaznychPozadavku", "Přehled plnění závazných požadavků", K::Subheading, {}, ""},
+      // A changed construction's line: its ID, name, interior temperature, the space beyond it, its U and
+      // the U a changed construction may reach, then the result (the device table's heads would misname it).
       {"I_PrehledPlneniPozadavku_3a_MeneneNoveStavebniPrvkyKonstrukce", "Měněné a nové stavební prvky a konstrukce", K::Table,
-       {"Konstrukce", "Jednotka", "Označení", "Název", "Hodnota", "Požadavek", "Splněno", ""}, "tttt"},
+       {"Označení", "Název konstrukce", "θi (°C)", "Prostředí", "U (W/(m²·K))", "Požadavek U (W/(m²·K))", "Splněno", ""},
+       "ttntnn"},
       {"I_PrehledPlneniPozadavku_3b_MeneneNoveTechnickeSystemy", "Měněné a nové technické systémy", K::Table,
        {"Zařízení", "Jednotka", "Označení", "Název", "Hodnota", "Požadavek", "Splněno", ""}, "tttt"},
       {"I_PrehledPlneniPozadavku_3c_ObalkaBudovy", "Průměrný součinitel prostupu tepla obálky budovy", K::Table,

@@ -366,5 +366,38 @@ TEST(CertificateSectionH, WithoutAVariantTheOneTextStandsUnderNoStep) {
   }
 }
 
+// Section I of a changed building assessed by its changed elements: each column of the constructions'
+// table is headed by what its lines hold (ID, name, interior temperature, the space beyond, U, the U a
+// changed construction may reach), the devices' table by theirs; a U that is no number is refused.
+TEST(CertificateSectionI, ChangedConstructionsAndSystemsAreHeadedByWhatTheirColumnsHold) {
+  std::string bytes = ReadBytes(fs::path(CERTIFICATE_GOLDEN_DIR) / "RodinnyDum_comma.pd5");
+  const std::string from = "$$I_PrehledPlneniPozadavku_3a_MeneneNoveStavebniPrvkyKonstrukce_NeniRelevantni\r\n"
+                           "$$I_PrehledPlneniPozadavku_3b_MeneneNoveTechnickeSystemy_NeniRelevantni\r\n";
+  const std::size_t at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, from.size(),
+                platform::text::cp1250_from_utf8(
+                    "$$I_PrehledPlneniPozadavku_3a_MeneneNoveStavebniPrvkyKonstrukce\r\n"
+                    "ST1|Šikmá střecha|20,0|EXT|0,142|0,160|ANO|#189746\r\n"
+                    "VO1|Okno|20,0|EXT|2,700|1,200|NE|#DB3435\r\n"
+                    "$$I_PrehledPlneniPozadavku_3b_MeneneNoveTechnickeSystemy\r\n"
+                    "Sezónní účinnost výroby energie zdrojem tepla|%|ZT1|Kotel|94,0|80,0|ANO|#189746\r\n"));
+  const auto content = ParseDataBlocks(bytes);
+  ASSERT_EQ(content.error, "");
+  EXPECT_EQ(CheckDataBlocks(content.blocks), "");
+  std::string all;
+  for (const auto& page : LayOutDocument(content.blocks, {}).pages)
+    for (const auto& text : PageTexts(page)) all += text + " ";
+  for (const char* wanted :
+       {"Označení Název konstrukce θi (°C) Prostředí U (W/(m²·K)) Požadavek U (W/(m²·K)) Splněno",
+        "ST1 Šikmá střecha 20,0 EXT 0,142 0,160 ANO", "VO1 Okno 20,0 EXT 2,700 1,200 NE",
+        "Zařízení Jednotka Označení Název Hodnota Požadavek Splněno",
+        "Sezónní účinnost výroby energie zdrojem tepla % ZT1 Kotel 94,0 80,0 ANO"})
+    EXPECT_NE(all.find(wanted), std::string::npos) << wanted << "\n" << all.substr(all.find("I. P"));
+  EXPECT_EQ(all.find("Konstrukce Jednotka"), std::string::npos);
+  bytes.replace(bytes.find("0,142|0,160"), 5, "x,142");
+  EXPECT_NE(CheckDataBlocks(ParseDataBlocks(bytes).blocks).find("Měněné a nové stavební prvky"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pdfgen
