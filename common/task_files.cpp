@@ -24,6 +24,10 @@ std::string_view TaskFileSuffix(TaskFile kind) {
   return {};
 }
 
+bool TaskNameFitsFileNames(std::string_view name) {
+  return name.size() + kLongestTaskFileSuffix.size() <= kLongestFileNameBytes;
+}
+
 fs::path TaskFilePath(const std::string& task_base, TaskFile kind) {
   return records::task_file_path(task_base, TaskFileSuffix(kind));
 }

@@ -6,6 +6,7 @@
 // ("Dum.EXM", "DUM.dt1"): a reader takes the written name first and else the same name in other letters.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,5 +36,15 @@ enum class TaskFile {
 // Removes the file of the kind under every spelling standing beside the task (a marker "Dum.ERR" brought
 // by a copy counts for every reader as much as the "Dum.err" of a run). False when one of them stays.
 [[nodiscard]] bool RemoveTaskFileInAnyCase(const std::string& task_base, TaskFile kind);
+
+// A folder entry holds at most 255 bytes on the file systems the system runs on. The longest name a
+// task's files take is its zone's hourly file as a run leaves its own version beside one the user
+// changed meanwhile ("<name>_HodinovaData_Zona01.csv.~vypocet"): a longer task name would make a task
+// whose record files can be written but whose hourly files cannot, so that it never calculates.
+inline constexpr std::size_t kLongestFileNameBytes = 255;
+inline constexpr std::string_view kLongestTaskFileSuffix = "_HodinovaData_Zona01.csv.~vypocet";
+
+// True when every file of a task of this name (UTF-8, as typed) fits in a folder entry.
+[[nodiscard]] bool TaskNameFitsFileNames(std::string_view name);
 
 }  // namespace common

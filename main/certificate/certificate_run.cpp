@@ -4,6 +4,8 @@
 
 #include <ctime>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
@@ -24,6 +26,7 @@
 #include "main/certificate/section_i.h"
 #include "main/certificate/section_jk.h"
 #include "main/certificate/section_g_ventilation_hot_water.h"
+#include "main/taskstore/record_length_checks.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -45,6 +48,23 @@ class Hourglass {
 
 void ErrorBox(vbf::Host& host, const char* text) {
   (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+}
+
+// Every section takes its task data from record 1 of the task record file. A file that is there but
+// holds no whole record of the current layout (cut short, emptied, written by another layout) would give
+// a certificate of blank identification and zero choices, announced as written: it is refused before
+// the dialog, with the record file check's own warning where the length is the fault.
+bool RefuseDamagedTaskRecord(vbf::Host& host, const std::string& base) {
+  const std::string path = base + "DT1";
+  if (!common::FileExists(path)) return false;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (taskstore::CheckDT1Format(host, path) && !ec && size >= common::records::TaskRecord::kLength) return false;
+  host.beep();
+  ErrorBox(host,
+           "Soubor s daty popisujícími úlohu jako celek (*.DT1) má chybný formát nebo je prázdný.\r\n"
+           "Data nelze otevřít.");
+  return true;
 }
 
 }  // namespace
@@ -80,6 +100,7 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   }
   CertificateResults checked;
   if (LoadCertificateResults(host, base, CertificateTaskCheck(), checked)) return;
+  if (RefuseDamagedTaskRecord(host, base)) return;
   common::records::TaskRecord task;
   const CertificateOptions options = ChooseCertificateOptions(window, task);
   if (!options.Confirmed) return;

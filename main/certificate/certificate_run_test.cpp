@@ -100,6 +100,33 @@ TEST_F(CertificateRun, FailedRunIsRefusedAndUnusualInputIsShownBeforeThePdf) {
   EXPECT_FALSE(fs::exists(pdf()));
 }
 
+// A task record file cut short, emptied or of another length would give a certificate of blank task
+// data announced as written: it is refused before the dialog and nothing is written.
+TEST_F(CertificateRun, DamagedTaskRecordFileIsRefusedBeforeTheDialog) {
+  struct Case {
+    const char* how;
+    std::size_t size;
+    bool length_warning;
+  } cases[] = {{"cut short", 1000, true}, {"emptied", 0, false}, {"a record and a piece", TaskRecord::kLength + 100, true}};
+  auto& window = Task();
+  FakeGenerator();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Write(tasks / "Dum.DT1", std::string(c.size, ' '));
+    OnDialog([](frmSelRegPDF& d) { vbf::ui::click(d.cmdOK); });
+    if (c.length_warning)
+      host.expectMsgBox(Title("Upozornění"), Contains("Data popisující okrajové podmínky (DT1) nemají formát verze 2023"),
+                        MsgResult::OK);
+    host.expectMsgBox(Title("Upozornění"),
+                      Contains("(*.DT1) má chybný formát nebo je prázdný.\r\nData nelze otevřít."), MsgResult::OK);
+    GenerateCertificate(window);
+    EXPECT_TRUE(host.modalForms().empty());
+    EXPECT_FALSE(fs::exists(pd5()));
+    EXPECT_FALSE(fs::exists(dir.path() / "args"));
+    EXPECT_EQ(fs::file_size(tasks / "Dum.DT1"), c.size) << "the damaged file is left as it is";
+  }
+}
+
 TEST_F(CertificateRun, CancelledDialogWritesNothingAndStartsNoGenerator) {
   auto& window = Task();
   FakeGenerator();

@@ -95,6 +95,29 @@ TEST_F(NewTaskDialogTest, TheNameBoxRefusesSeparatorKeysWithABeep) {
   EXPECT_EQ(host.beeps(), 5);
 }
 
+// 222 bytes leave room for the task's longest file name in a folder entry; a name of 223 bytes is
+// refused in either folder mode before anything is made, and the dialog stays open for a shorter one.
+TEST_F(NewTaskDialogTest, ANameWhoseTaskFilesWouldNotFitIsRefusedBeforeAnythingIsMade) {
+  const std::string fits(222, 'x');
+  for (bool own_folder : {false, true}) {
+    SCOPED_TRACE(own_folder);
+    const auto before = tree();
+    host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Jméno úlohy je příliš dlouhé"),
+                      vbf::Icon{vbf::MsgIcon::Exclamation});
+    run([&](frmJmenoUlohy& d) {
+      if ((d.chkZalozitAdresar.value() == 1) != own_folder) ui::click(d.chkZalozitAdresar);
+      d.txtJmeno.setText(fits + "x");
+      ui::click(d.cmdOK);
+      EXPECT_TRUE(d.shown());
+      EXPECT_EQ(tree(), before);
+      d.txtJmeno.setText(fits);
+      ui::click(d.cmdOK);
+    });
+    EXPECT_EQ(session.TaskName, fits);
+    if (own_folder) fs::remove(fs::path(data) / fits);
+  }
+}
+
 TEST_F(NewTaskDialogTest, OkChecksTheTrimmedNameAndTouchesNothingOutsideTheDataFolder) {
   struct Case {
     const char* text;

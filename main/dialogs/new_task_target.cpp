@@ -103,7 +103,7 @@ void ChangeTaskDirectory(const NewTaskTarget& t) {
 
 bool AcceptNewTaskTarget(const NewTaskTarget& t, const std::string& name) {
   t.session.TaskName = name;
-  if (refuseInvalidName(t, name)) return false;
+  if (refuseInvalidName(t, name) || taskstore::RefuseTooLongTaskName(t.rt.host(), name)) return false;
   if (t.chkZalozitAdresar.value() == 1 && !createOwnFolder(t, name)) return false;
   t.session.TaskDirectory = trimmed(t.lblDirDat.caption());
   const std::string path = taskPath(name, t.session.TaskDirectory);

@@ -515,6 +515,7 @@ void frmFirst::openCommand() {
 void frmFirst::openNewTask() {
   const std::string name = trimmed(txtJmeno.text());
   const std::string directory = trimmed(lblDirDat.caption());
+  if (taskstore::RefuseTooLongTaskName(host(), name)) return;
   if (chkZalozitAdresar.value() == 1) {
     const std::string folder = common::JoinPath(name, directory);
     if (!passChecks(common::JoinPath(name, folder) + "." + taskstore::kTaskFileExtension, true)) return;
@@ -576,6 +577,7 @@ void frmFirst::renameCommand() {
     host().msgBox(str(71), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
     return;
   }
+  if (taskstore::RefuseTooLongTaskName(host(), new_name)) return;
   const std::string new_stem = common::JoinPath(new_name, directory);
   if (common::FindFileIgnoringCase(new_stem + "." + taskstore::kTaskFileExtension) ||
       common::FindFileIgnoringCase(new_stem + "." + taskstore::kLockFileExtension)) {

@@ -252,6 +252,36 @@ TEST_F(StartDialogTest, AnOwnFolderHoldingAnotherProgramsTaskOfTheNameIsRefusedA
   EXPECT_EQ(dialog.txtFN.text(), "");
 }
 
+// The name's bytes, not its letters, must leave room for the longest file of the task in a folder entry
+// of 255 bytes: 222 bytes of "ž" (two bytes each) fit, one more letter does not. A refused name leaves
+// no folder behind, and the rename of a listed task is held to the same rule.
+TEST_F(StartDialogTest, ANameWhoseTaskFilesWouldNotFitIsRefusedAndCreatesNothing) {
+  std::string fits;
+  for (int i = 0; i < 111; ++i) fits += "ž";
+  const std::string too_long = fits + "a";
+  const char* refusal = "Jméno úlohy je příliš dlouhé: soubory úlohy by na disku nebylo možné založit.\r\n"
+                        "Zkraťte prosím jméno úlohy.";
+  make_task("Byt", "");
+  host.expectInputBox("Zadejte prosím nové jméno", too_long);
+  host.expectMsgBox(vbf::Text(refusal), vbf::Title("Upozornění"), MsgResult::OK);
+  host.expectMsgBox(vbf::Text(refusal), vbf::Title("Upozornění"), MsgResult::OK);
+  run([&](frmFirst& d) {
+    ui::chooseTab(d.SSTab1, 1);
+    ui::clickItem(d.lstView2, d.lstView2.item(1));
+    ui::click(d.cmdRename);
+    EXPECT_TRUE(fs::exists(data / "Byt.kux"));
+    ui::chooseTab(d.SSTab1, 0);
+    d.txtJmeno.setText(too_long);
+    ui::click(d.cmdOpen);
+    EXPECT_TRUE(d.shown());
+    EXPECT_FALSE(fs::exists(data / too_long));
+    d.txtJmeno.setText(fits);
+    ui::click(d.cmdOpen);
+  });
+  EXPECT_EQ(dialog.txtFN.text(), fits);
+  EXPECT_TRUE(fs::is_directory(data / fits));
+}
+
 TEST_F(StartDialogTest, TheNewTasksNameCanBeTypedAsSoonAsTheDialogOpens) {
   run([&](frmFirst& d) {
     ASSERT_TRUE(vbf::tabToNext(d));

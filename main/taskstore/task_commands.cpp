@@ -8,6 +8,7 @@
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_delete.h"
 #include "main/taskstore/task_file.h"
@@ -31,6 +32,9 @@ constexpr int16_t kImportPreviousCode = -2500;
 constexpr std::size_t kMaxNameLength = 250;
 constexpr long kOpenFlags = 4108;  // file must exist, current directory unchanged, read-only box hidden
 constexpr long kSaveFlags = 12;
+constexpr const char* kTaskNameTooLong =
+    "Jméno úlohy je příliš dlouhé: soubory úlohy by na disku nebylo možné založit.";
+constexpr const char* kShortenTaskName = "Zkraťte prosím jméno úlohy.";
 
 std::string upper(const std::string& s) { return platform::text::to_upper(s); }
 
@@ -107,6 +111,14 @@ bool RefuseNameOfOtherProgram(vbf::Host& host, const std::string& stem) {
     return true;
   }
   return false;
+}
+
+bool RefuseTooLongTaskName(vbf::Host& host, const std::string& name) {
+  if (common::TaskNameFitsFileNames(name)) return false;
+  host.beep();
+  host.msgBox(std::string(kTaskNameTooLong) + "\r\n" + kShortenTaskName, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+              str(28));
+  return true;
 }
 
 bool RefuseNameOfOtherProgram(const TaskStoreContext& ctx, const std::string& stem) {

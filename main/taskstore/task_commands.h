@@ -31,6 +31,9 @@ void CreateTaskInDirectory(const TaskStoreContext& ctx, const std::string& exten
 [[nodiscard]] bool RefuseNameOfOtherProgram(const TaskStoreContext& ctx, const std::string& stem);
 [[nodiscard]] bool RefuseNameOfOtherProgram(vbf::Host& host, const std::string& stem);
 [[nodiscard]] bool ConfirmOverwrite(const TaskStoreContext& ctx);
+// True, after a beep and its message, when the files of a task of this name would not fit in a
+// folder entry (common::TaskNameFitsFileNames); the dialog then stays open for a shorter name.
+[[nodiscard]] bool RefuseTooLongTaskName(vbf::Host& host, const std::string& name);
 
 // The first 250 characters of a typed task name, trimmed of blanks.
 std::string CutTaskName(const std::string& name);
