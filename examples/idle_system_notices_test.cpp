@@ -200,6 +200,47 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
   }
 }
 
+// The surplus storage of the house's PV: a battery or tank chosen without what it holds keeps nothing, and a
+// tank heated with an efficiency of 0 loses what it takes. Each is named; a complete battery is not.
+TEST(IdleSystemNotices, APvStorageThatHoldsNothingIsNamed) {
+  const auto storage = [](int16_t kind, float ampere_hours, float tank_kwh, float efficiency) {
+    return [=](const std::string& base) {
+      examples::EditZoneRecord(base, 1, [=](auto& zone) {
+        zone.set_i16("fv_TypAkumulace", kind);
+        zone.set_i16("fv_bat_Pocet", 1);
+        zone.set_f32("fv_bat_Kapacita", ampere_hours);
+        zone.set_f32("fv_bat_Napeti", 48.0f);
+        zone.set_f32("fv_bat_HloubkaVybiti", 80.0f);
+        zone.set_f32("fv_TepKapacitaZasobniku", tank_kwh);
+        zone.set_f32("fv_UcinnostOhrevuTV", efficiency);
+      });
+    };
+  };
+  const std::string zone = "V zóně č. 1 (Přízemí - denní část) je zvolena akumulace elektřiny z FV systému do ";
+  const std::string battery_notice =
+      zone + "akumulátorů s nulovou uložitelnou energií (jmenovitá kapacita, napětí, hloubka vybíjení nebo počet "
+             "akumulátorů je 0): akumulátory ve výpočtu nepřispívají. Doplňte prosím parametry akumulátorů v okně "
+             "akumulace získané energie.";
+  const std::string capacity_notice =
+      zone + "zásobníku teplé vody s nulovou tepelnou kapacitou: zásobník ve výpočtu nepřispívá. Doplňte prosím "
+             "jeho kapacitu v okně akumulace získané energie.";
+  const std::string efficiency_notice =
+      zone + "zásobníku teplé vody s nulovou účinností ohřevu vody: elektřina ukládaná do zásobníku vodu neohřeje "
+             "a ve výpočtu se ztrácí. Doplňte prosím účinnost ohřevu v okně akumulace získané energie.";
+  const BadInput cases[] = {
+      {"a battery of 100 Ah", storage(1, 100.0f, 0.0f, 0.0f), {}},
+      {"a battery of 0 Ah", storage(1, 0.0f, 0.0f, 0.0f), {battery_notice}},
+      {"a tank without its capacity", storage(2, 0.0f, 0.0f, 95.0f), {capacity_notice}},
+      {"a tank heated with an efficiency of 0", storage(2, 0.0f, 5.0f, 0.0f), {efficiency_notice}},
+      {"a battery then a tank, neither complete", storage(3, 0.0f, 5.0f, 0.0f), {battery_notice, efficiency_notice}},
+  };
+  for (const BadInput& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    EXPECT_EQ(taskwindow::ProtocolNotices(RunOf(dir.path(), "DvouzonovyDum", "02", c.change) + "out"), c.expected);
+  }
+}
+
 // A zone that asks for a system without naming its source or device limits the run to the energy needs.
 // The end box then names what the zone lacks, not the heat sources, which the limited run never asked for
 // energy; the needs of every zone are those of the complete task.

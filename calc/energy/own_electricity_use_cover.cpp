@@ -83,7 +83,10 @@ void ShareAuxParts(EN_standard& entry, R& produced, float before, float after) {
 }
 
 // Auxiliary parts after a battery added `added` to the produced side: its parts grow in proportion to
-// themselves; the carrier's parts shrink by the same fraction of its total (to 0 when emptied).
+// themselves; the carrier's parts shrink by the same fraction of its total (to 0 when emptied). In an
+// hour without production (the battery alone covers, at night) the produced side has no parts to grow
+// by, so it takes the carrier's: otherwise that energy would leave the carrier's purposes and reach none
+// of the produced side's, and the purposes would no longer make the carrier's total.
 template <class R>
 void BatteryAuxParts(EN_standard& entry, R& produced, float produced_before, float carrier_before, float added,
                      bool carrier_emptied) {
@@ -91,6 +94,8 @@ void BatteryAuxParts(EN_standard& entry, R& produced, float produced_before, flo
   const AuxParts<R> p;
   if (produced_before > 0)
     for (float R::*f : p.part) produced.*f += added * (produced.*f) / produced_before;
+  else if (carrier_before > 0)
+    for (std::size_t i = 0; i < 5; ++i) produced.*p.part[i] += added * (entry.*e.part[i]) / carrier_before;
   for (float EN_standard::*f : e.part) {
     if (carrier_emptied) entry.*f = 0;
     else if (carrier_before > 0) entry.*f -= (entry.*f) * added / carrier_before;

@@ -131,6 +131,40 @@ TEST_F(OwnElectricityUseHour, ABatteryEmptiedOnAuxiliaryEnergyMovesItsPartsAlong
   EXPECT_FLOAT_EQ(z.akt_QfvProExport, 0);
 }
 
+// At night the battery alone covers the 100 Wh of auxiliary energy (40 for heating, 60 for cooling): FV_in
+// has no parts of its own to grow by and takes the grid's split. Emptied (22 Wh, 10 % loss) it delivers
+// 19.8 Wh: 7.92 / 11.88 on FV_in, 32.08 / 48.12 left on the grid; sufficing (500 Wh) it delivers all 100
+// as 40 / 60. Either way each side's parts add up to its total.
+TEST_F(OwnElectricityUseHour, ABatteryAloneAtNightGivesAuxiliaryEnergyItsParts) {
+  const struct {
+    float stored, delivered, heating;
+  } cases[] = {{22, 19.8f, 7.92f}, {500, 100, 40}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.stored);
+    C().FV_in = {};
+    C().aktivniFV_in = true;
+    C().FV_Vyuziti = 2;
+    EN_standard& grid = C().Typ[0];
+    grid.akt_ax_Qfuel = 100;
+    grid.akt_ax_QfuelH = 40;
+    grid.akt_ax_QfuelC = 60;
+    Zone& z = Z();
+    z.akt_Qfv = 0;
+    z.fv_TypAkumulace = 1;
+    z.fv_KapacitaBateriiFV = 1000;
+    z.fv_EnergieVBaterii = k.stored;
+    z.fv_bat_ZtrataKonverzeDCAC = 10;
+    UseOwnPVElectricity(*rc, pools, 1, 0, Record("pomocné energie a větrání", ""));
+    const OwnElectricityUse& pv = C().FV_in;
+    EXPECT_NEAR(pv.akt_ax_Qfuel, k.delivered, 1e-4);
+    EXPECT_NEAR(pv.akt_ax_QfuelH, k.heating, 1e-4);
+    EXPECT_NEAR(pv.akt_ax_QfuelH + pv.akt_ax_QfuelC, pv.akt_ax_Qfuel, 1e-4);
+    EXPECT_NEAR(grid.akt_ax_Qfuel, 100 - k.delivered, 1e-4);
+    EXPECT_NEAR(grid.akt_ax_QfuelH, 40 - k.heating, 1e-4);
+    EXPECT_NEAR(grid.akt_ax_QfuelH + grid.akt_ax_QfuelC, grid.akt_ax_Qfuel, 1e-4);
+  }
+}
+
 // 500 Wh of CHP electricity (factor 3 on KVET_in) take 200 Wh of lighting and 100 Wh of hot water from
 // the grid; the hot water on KVET_in is set, not added to. The 200 Wh left are offered for export in
 // mode 2, pooled in modes 3 and 4 and not recorded in modes 0 and 1; an hour without production offers

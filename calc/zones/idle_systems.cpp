@@ -131,6 +131,28 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
     Note(rc, ZoneName(rc, zone) +
                  " je zahrnut fotovoltaický systém bez vypočtené produkce elektřiny: ve výpočtu nepřispívá. "
                  "Otevřete a uložte prosím stránku fotovoltaického systému zóny.");
+  // A storage of the PV surplus chosen without what it holds keeps nothing; a tank heated with an
+  // efficiency of 0 takes the surplus offered to it and warms no water, so that electricity is lost.
+  if (z.fv_PanelyZadany) {
+    const int16_t storage = record.i16("fv_TypAkumulace");
+    const bool battery = storage == 1 || storage == 3 || storage == 4;
+    const bool tank = storage == 2 || storage == 3 || storage == 4;
+    if (battery && !(z.fv_KapacitaBateriiFV > 0))
+      Note(rc, ZoneName(rc, zone) +
+                   " je zvolena akumulace elektřiny z FV systému do akumulátorů s nulovou uložitelnou energií "
+                   "(jmenovitá kapacita, napětí, hloubka vybíjení nebo počet akumulátorů je 0): akumulátory ve "
+                   "výpočtu nepřispívají. Doplňte prosím parametry akumulátorů v okně akumulace získané energie.");
+    if (tank && !(z.fv_MaxKapacitaZasobniku > 0))
+      Note(rc, ZoneName(rc, zone) +
+                   " je zvolena akumulace elektřiny z FV systému do zásobníku teplé vody s nulovou tepelnou "
+                   "kapacitou: zásobník ve výpočtu nepřispívá. Doplňte prosím jeho kapacitu v okně akumulace "
+                   "získané energie.");
+    else if (tank && !(z.fv_UcinnostOhrevuTV > 0))
+      Note(rc, ZoneName(rc, zone) +
+                   " je zvolena akumulace elektřiny z FV systému do zásobníku teplé vody s nulovou účinností ohřevu "
+                   "vody: elektřina ukládaná do zásobníku vodu neohřeje a ve výpočtu se ztrácí. Doplňte prosím "
+                   "účinnost ohřevu v okně akumulace získané energie.");
+  }
   if (Included(record.u8("sk_Vypocet")) && !z.sk_KolektoryZadany)
     Note(rc, ZoneName(rc, zone) +
                  " jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu nepřispívají. "

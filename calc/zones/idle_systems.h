@@ -1,5 +1,6 @@
 // idle_systems.h: the systems a task includes that contribute nothing because a value they need is
-// missing: photovoltaics or solar collectors without a production, lighting in a zone whose usage
+// missing: photovoltaics or solar collectors without a production, a battery or tank for the PV
+// surplus that holds nothing (or a tank heated with an efficiency of 0), lighting in a zone whose usage
 // profile never asks for light, an unheated space or sunspace with no construction towards a zone,
 // heating or cooling with a source in a zone whose profile never asks for heat or cold in the whole
 // year, a heat, hot-water or cold source that delivered nothing to a zone with a need for it, a
@@ -20,7 +21,7 @@
 namespace calc {
 
 // At the loading of zone j (evaluated building): its PV system or solar collectors, included in the
-// record but loaded without a production.
+// record but loaded without a production, and a storage of its PV surplus that holds nothing.
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record);
 
 // After the evaluated building's delivered energy: unheated spaces that pass nothing to their zone, a
