@@ -197,13 +197,12 @@ TEST(HotWaterDelivered, BadSharesStop) {
   EXPECT_THROW((void)f.Run(1, HotWaterRecord(false)), FatalError);
 }
 
-// Water drawn with the hot water not warmer than the cold: the hourly preparation wrote no system
-// shares (the need is 0), and the stop names the temperatures, not the shares. Without a draw in the
-// hour the temperatures do not matter.
+// A zone drawing water in the year with the hot water not warmer than the cold: the hourly preparation
+// wrote no system shares (the need is 0), and the stop names the temperatures, not the shares, also in
+// an hour without a draw. A zone drawing no water in the year does not depend on them.
 TEST(HotWaterDelivered, DrawnWaterNotWarmerThanTheColdStopsNamingTheTemperatures) {
   for (const float hot : {10.0f, 8.0f}) {
     HotWaterZone f;
-    f.Input(1, 1, 9, 0.1f);
     f.Input(1, 1, 40, 0);
     f.Input(1, 1, 41, 0);
     ZoneRecord r = HotWaterRecord(false);
@@ -217,7 +216,7 @@ TEST(HotWaterDelivered, DrawnWaterNotWarmerThanTheColdStopsNamingTheTemperatures
                 std::string::npos)
           << e.what();
     }
-    f.Input(1, 1, 9, 0);
+    f.rc->Zones.At(1).tv_ObjemTV = 0;
     f.Input(1, 1, 13, 18.0f);
     f.Input(1, 1, 40, 100);
     f.Input(1, 1, 41, 100);
