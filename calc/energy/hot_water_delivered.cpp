@@ -54,6 +54,7 @@ float HotWaterHourOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, Zone&
   const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water, cells.HotWaterVolume());
   const float extra = ExtraNeedHeat(cells.HotWaterExtra());
   if (!(zone.tv_ObjemTV > 0.001f) && !(extra > 0)) return 0.0f;
+  CheckWaterTemperatures(data, zone.tv_ObjemTV, at.zone);
   const HotWaterHourShares shares = SharesOf(cells.HotWaterShareCells());
   CheckSystemShares(shares, data.systems, at.zone, at.day, at.hour);
   zone.akt_QW_zzt = RegainedHeat(data, shares, drawn, at.variant);

@@ -197,6 +197,33 @@ TEST(HotWaterDelivered, BadSharesStop) {
   EXPECT_THROW((void)f.Run(1, HotWaterRecord(false)), FatalError);
 }
 
+// A zone drawing water in the year with the hot water not warmer than the cold: the hourly preparation
+// wrote no system shares (the need is 0), and the stop names the temperatures, not the shares, also in
+// an hour without a draw. A zone drawing no water in the year does not depend on them.
+TEST(HotWaterDelivered, DrawnWaterNotWarmerThanTheColdStopsNamingTheTemperatures) {
+  for (const float hot : {10.0f, 8.0f}) {
+    HotWaterZone f;
+    f.Input(1, 1, 40, 0);
+    f.Input(1, 1, 41, 0);
+    ZoneRecord r = HotWaterRecord(false);
+    r.set_f32("tv_TTeple", hot);
+    try {
+      (void)f.Run(1, r);
+      ADD_FAILURE() << hot;
+    } catch (const FatalError& e) {
+      EXPECT_NE(std::string(e.what()).find("V zóně č. 1 není teplota teplé vody (ve zdroji ohřevu) vyšší než průměrná "
+                                           "teplota studené vody"),
+                std::string::npos)
+          << e.what();
+    }
+    f.rc->Zones.At(1).tv_ObjemTV = 0;
+    f.Input(1, 1, 13, 18.0f);
+    f.Input(1, 1, 40, 100);
+    f.Input(1, 1, 41, 100);
+    EXPECT_NEAR(f.Run(1, r), 5555.556f, 0.01) << hot;
+  }
+}
+
 // A second system without a share in the hour: its slot shares are not checked.
 TEST(HotWaterDelivered, SystemWithoutShareIsNotChecked) {
   HotWaterZone f;

@@ -55,6 +55,16 @@ float DrawnWaterHeat(float hot, float cold, float volume_m3) {
 
 float ExtraNeedHeat(float megajoules) { return megajoules * 1000000.0f / 3600.0f; }
 
+// Water drawn while the hot water is not warmer than the cold needs no heat: the hourly preparation then
+// writes no system shares, and the share check would blame the shares instead of the temperatures.
+void CheckWaterTemperatures(const HotWaterSystemsData& data, float yearly_volume_m3, int zone) {
+  if (!(yearly_volume_m3 > 0.001f) || data.hot_water > data.cold_water) return;
+  ErrorHalt("V zóně č. " + std::to_string(zone) +
+            " není teplota teplé vody (ve zdroji ohřevu) vyšší než průměrná teplota studené vody, ačkoli se v "
+            "zóně odebírá teplá voda." +
+            kCannotContinue);
+}
+
 void CheckSystemShares(const HotWaterHourShares& shares, int systems, int zone, int day, int hour) {
   float sum = 0;
   for (int n = 0; n < systems; ++n) sum += shares.system[static_cast<std::size_t>(n)];

@@ -45,6 +45,9 @@ struct HotWaterHourShares {
 // The additional need of the hour [Wh] from MJ.
 [[nodiscard]] float ExtraNeedHeat(float megajoules);
 
+// FatalError naming the two temperatures when the zone draws water in the year (its yearly volume
+// above 0.001 m3) and the hot water is not warmer than the cold.
+void CheckWaterTemperatures(const HotWaterSystemsData& data, float yearly_volume_m3, int zone);
 // FatalError with the zone's, day's and hour's message unless the system shares add up to 100 ± 0.1.
 void CheckSystemShares(const HotWaterHourShares& shares, int systems, int zone, int day, int hour);
 // FatalError unless, in every percentage-shared system with a positive share, the slot shares of the

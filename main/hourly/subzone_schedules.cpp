@@ -196,7 +196,17 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
 bool WriteSubZoneColumns(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records, const SubZoneTotals& totals,
                          platform::csv::CsvTable& table, SubZoneColumnsOutcome& outcome,
                          const SubZoneColumnsWatch* watch) {
-  return WriteBlocks(task, records, totals, table, outcome, watch);
+  const bool written = WriteBlocks(task, records, totals, table, outcome, watch);
+  if (written && outcome.humidity_raised && watch && watch->humidity_raised) watch->humidity_raised();
+  return written;
+}
+
+void ShowRaisedLimits(vbf::Host& host, bool cooling, bool humidity) {
+  if (!cooling && !humidity) return;
+  const std::string message = cooling && humidity ? common::str(19769) + "\r\n\r\n" + common::str(19770)
+                                                  : common::str(cooling ? 19769 : 19770);
+  host.beep();
+  host.msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(19771));
 }
 
 std::optional<std::vector<SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& task, int zone) {
@@ -241,7 +251,7 @@ SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, in
     return outcome;
   }
   task.set_busy(true);
-  if (!WriteBlocks(task, *records, totals, table, outcome, watch) || !SaveHourlyTable(table, hourly_path)) {
+  if (!WriteSubZoneColumns(task, *records, totals, table, outcome, watch) || !SaveHourlyTable(table, hourly_path)) {
     task.report_hourly_file_error();
   } else {
     outcome.written = true;

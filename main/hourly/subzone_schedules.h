@@ -20,7 +20,8 @@ namespace main_hourly {
 
 // What a build of the sub-zone columns did. A cooling set point below the heating set point of the
 // same hour is raised to it, and so is a required maximum humidity below the minimum while the zone is
-// both humidified and dehumidified; only the zone page tells the user.
+// both humidified and dehumidified. The zone page tells the user of both; the other rebuilds tell of a
+// raised maximum humidity once at their end (ShowRaisedLimits), a raised cooling set point silently.
 struct SubZoneColumnsOutcome {
   bool written = false;  // the file was saved with the new columns
   bool cooling_raised = false;
@@ -42,7 +43,13 @@ enum class SubZonePass {
 struct SubZoneColumnsWatch {
   std::function<void(SubZonePass pass, int day)> day;
   std::function<void(int column, std::span<const float> values)> series;
+  // Called once by a build that raised a required maximum humidity to the minimum of its hour.
+  std::function<void()> humidity_raised;
 };
+
+// Beep and, titled "Nepřípustné zadání", the words of a raised cooling set point (text 19769), of a
+// raised maximum humidity (text 19770) or both; nothing when neither was raised.
+void ShowRaisedLimits(vbf::Host& host, bool cooling, bool humidity);
 
 // Writes the columns above into a loaded table from the zone's records and their totals; the effective
 // hot-water volumes of the records are scaled in memory on the way. False when a column could not be

@@ -62,9 +62,13 @@ class HumidityLimitsTest : public HourlyTaskTest, public ::testing::WithParamInt
 
 TEST_P(HumidityLimitsTest, MaximumIsNeverBelowTheMinimumOfAHumidifiedZone) {
   const bool humidified = GetParam();
-  const SubZoneColumnsOutcome outcome = WriteSubZoneScheduleColumns(task(), 1);
+  int told = 0;  // the watch hears of the raise once, for a caller that tells the user
+  SubZoneColumnsWatch watch;
+  watch.humidity_raised = [&told] { ++told; };
+  const SubZoneColumnsOutcome outcome = WriteSubZoneScheduleColumns(task(), 1, &watch);
   EXPECT_TRUE(outcome.written);
   EXPECT_EQ(outcome.humidity_raised, humidified);
+  EXPECT_EQ(told, humidified ? 1 : 0);
   const auto t = table();
   EXPECT_EQ(at(t, 100, 15), humidified ? "30" : "0");
   EXPECT_EQ(at(t, 100, 14), humidified ? "30" : "26,25");  // dehumidified alone: as evaluated

@@ -38,12 +38,13 @@ bool RebuildOnce(const HourlyZoneTask& task, int zone, Fill fill) {
 
 }  // namespace
 
-void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
+void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone,
+                        const SubZoneColumnsWatch* watch) {
   auto records = SubZonesToBuild(task, zone);
   const auto totals = records ? QualifyingTotals(task, *records) : std::nullopt;
   RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) {
     SubZoneColumnsOutcome outcome;
-    if (totals && !WriteSubZoneColumns(task, *records, *totals, table, outcome)) return false;
+    if (totals && !WriteSubZoneColumns(task, *records, *totals, table, outcome, watch)) return false;
     return FillZoneRecordColumns(task, zone_record, table);
   });
 }

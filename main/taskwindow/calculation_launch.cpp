@@ -27,6 +27,7 @@
 #include "main/taskstore/stored_task_record.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/protocols/charts/charted_protocol.h"
+#include "main/hourly/subzone_schedules.h"
 #include "main/taskwindow/hourly_regeneration.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
@@ -281,16 +282,18 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   if (!RemainingFilesPass(host, task_base, zone_count)) return RefuseCalculation(host);
 
   main_hourly::HourlyZoneTask hourly{host, task_base, taskstore::ReadTaskRecordForOutputs(host, task_base), ctx.shell.decimalSeparator()};
+  bool humidity_raised = false;
   {
     // Every zone's file is read: the windows repaint between zones, the user's input waits, and the
     // main window says which zone's file is being written.
     const HourlyFilesProgress progress(ctx);
-    CheckZoneHourlyFiles(hourly, [&host] { host.doEventsWithoutInput(); },
+    humidity_raised = CheckZoneHourlyFiles(hourly, [&host] { host.doEventsWithoutInput(); },
                          [&progress, &host](int zone, int zones) {
                            progress.Writing(zone, zones);
                            host.doEventsWithoutInput();
                          });
   }
+  main_hourly::ShowRaisedLimits(host, false, humidity_raised);
 
   const std::string module = ModulePath(ctx.shell, kCalculationModule);
   if (!common::FileExists(module)) return common::ShowWarning(host, str(311), str(308));

@@ -34,12 +34,15 @@ bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std
   return empty;
 }
 
-void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone,
+bool CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone,
                           const std::function<void(int zone, int zones)>& before_writing) {
   const std::filesystem::path zone_path = task.task_file("DT2");
-  if (!common::FileExists(zone_path) || !taskstore::CheckDT2Format(task.host, zone_path.string())) return;
+  if (!common::FileExists(zone_path) || !taskstore::CheckDT2Format(task.host, zone_path.string())) return false;
   auto zones = common::OpenRandomFile(task.host, zone_path, ZoneRecord::kLength);
-  if (!zones || zones->count() < 1) return;
+  if (!zones || zones->count() < 1) return false;
+  bool humidity_raised = false;
+  main_hourly::SubZoneColumnsWatch watch;
+  watch.humidity_raised = [&humidity_raised] { humidity_raised = true; };
   const int count = static_cast<int>(zones->count());
   const auto zone_record = [&zones](int zone) { return zones->read_record<ZoneRecordLayout>(zone); };
   const auto zone_done = [&after_each_zone] {
@@ -59,7 +62,7 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::fu
       common::DeleteFileIfExists(path);
       continue;
     }
-    if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone);
+    if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone, &watch);
   }
   for (int zone = 1; zone <= count; ++zone, zone_done()) {
     const std::filesystem::path path = task.hourly_file(zone);
@@ -70,7 +73,7 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::fu
     }
     if (common::FileSize(path) >= kShortHourlyFileBytes) continue;
     writing(zone);
-    if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone);
+    if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone, &watch);
   }
   for (int zone = 1; zone <= count; ++zone, zone_done()) {
     if (HourlyColumnHasEmptyCell(task, task.hourly_file(zone), common::kUnderpressureInflow)) {
@@ -78,6 +81,7 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::fu
       main_hourly::WriteUnderpressureColumn(task, zone);
     }
   }
+  return humidity_raised;
 }
 
 }  // namespace taskwindow

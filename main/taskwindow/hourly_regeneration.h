@@ -19,8 +19,9 @@ using common::kShortHourlyFileBytes;
 // when given, runs after each zone of each pass: a large task's check reads every zone's file and takes
 // a while, and the launch lets its windows repaint meanwhile. `before_writing`, when given, runs before
 // a zone's file is written (created, filled again or given its underpressure column) with the zone and
-// the zone count, for the launch's word of its progress.
-void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone = {},
+// the zone count, for the launch's word of its progress. True when a rebuilt zone's required maximum
+// humidity was raised to the minimum, for the caller to tell once.
+bool CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone = {},
                           const std::function<void(int zone, int zones)>& before_writing = {});
 
 // True when the file loads and a data row 0..8,759 has a blank or missing cell in the column.

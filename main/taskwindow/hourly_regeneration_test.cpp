@@ -86,6 +86,24 @@ class HourlyRegenerationTest : public HourlyTaskTest {
       "350;0;0";
 };
 
+// A zone whose second sub-zone asks for 40 % humidity at least and 35 % at most, humidified and
+// dehumidified: the file's rebuild raises the maximum to the minimum and the check says so to its
+// caller, which tells the user once; a check that rebuilds nothing says nothing.
+TEST_F(HourlyTaskTest, ARaisedMaximumHumidityOfARebuiltFileIsToldToTheCaller) {
+  builder.task().set_i16("PrvniDen", 0);
+  builder.add<ZoneRecordLayout>();
+  builder.add_to_zone<SubZoneRecordLayout>(1, OwnProfileSubZone(100, 50));
+  auto& second = builder.add_to_zone<SubZoneRecordLayout>(1, OwnProfileSubZone(300, 150));
+  second.set_u8("Humidified", 1);
+  second.set_u8("Dehumidified", 1);
+  second.set_f32("MinHumidity.Values", 40, 0);
+  second.set_f32("MaxHumidity.Values", 35, 0);
+  builder.write();
+  EXPECT_TRUE(CheckZoneHourlyFiles(task()));
+  EXPECT_EQ(at(table(), 100, 14), "30");
+  EXPECT_FALSE(CheckZoneHourlyFiles(task()));
+}
+
 TEST_F(HourlyRegenerationTest, MissingFilesAreCreatedForEveryZone) {
   CheckZoneHourlyFiles(task());
   const auto lines = Lines(ReadFile(hourly(1)));

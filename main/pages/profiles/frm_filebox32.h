@@ -276,7 +276,7 @@ class frmFilebox32 : public DataPage {
   bool confirmIncompleteProfiles();
   bool propagateToSubZones();
   // One zone rebuilt with its progress shown on the panel.
-  bool rebuildZoneShown(int zone);
+  bool rebuildZoneShown(int zone, bool& humidity_raised);
   void lockForRebuild(bool locked);
   void markProfilesInUse();
   void askNewName();

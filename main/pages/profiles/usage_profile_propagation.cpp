@@ -68,11 +68,14 @@ bool frmFilebox32::propagateToSubZones() {
                                                       [this] { setHourglass(false); });
   setHourglass(false);
   if (!outcome) return false;
-  // A zone that fails has told why; the others are still rebuilt.
+  // A zone that fails has told why; the others are still rebuilt. A raised maximum humidity is told
+  // once, after all of them.
+  bool humidity_raised = false;
   for (int zone : outcome->rewritten_zones) {
     const bool rebuild = context_.updateAllZones || (context_.openingZone > 0 && zone != context_.openingZone);
-    if (rebuild && context_.rebuildZone) (void)rebuildZoneShown(zone);
+    if (rebuild && context_.rebuildZone) (void)rebuildZoneShown(zone, humidity_raised);
   }
+  main_hourly::ShowRaisedLimits(host(), false, humidity_raised);
   if (outcome->missing_nominal_flow) subzones::ShowMissingNominalFlow(host());
   return true;
 }
@@ -95,7 +98,7 @@ void frmFilebox32::lockForRebuild(bool locked) {
   refresh();
 }
 
-bool frmFilebox32::rebuildZoneShown(int zone) {
+bool frmFilebox32::rebuildZoneShown(int zone, bool& humidity_raised) {
   const auto zones = common::records::read_records<common::records::ZoneRecordLayout>(
       common::records::task_file_path(context_.taskBase, "DT2"));
   const bool named = zones && zone >= 1 && zone <= static_cast<int>(zones->size());
@@ -119,6 +122,7 @@ bool frmFilebox32::rebuildZoneShown(int zone) {
     ProgressBar2.setValue(progress.overall);
     host().doEvents();
   };
+  watch.humidity_raised = [&humidity_raised] { humidity_raised = true; };
   const bool rebuilt = context_.rebuildZone(zone, &watch);
   lockForRebuild(false);
   return rebuilt;

@@ -303,5 +303,33 @@ TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZone
   EXPECT_FLOAT_EQ(Stored()[0].f32("HeatingSetpoint.DayProfiles", 7), 21.0f);
 }
 
+// Two zones rebuilt at the profile page's closing, each raising a required maximum humidity to the
+// minimum: the page tells it once, after both, in the zone page's words.
+TEST_F(PropagationTest, AMaximumHumidityRaisedByTheClosingsRebuildsIsToldOnce) {
+  Store({UsingOwn(1, "Kancelář")});
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(base() + "D02", std::vector<SubZoneRecord>{UsingOwn(1, "Kancelář")}));
+  std::vector<int> rebuilt;
+  UsageProfileContext context;
+  context.taskBase = base();
+  context.updateAllZones = true;
+  context.rebuildZone = [&rebuilt](int zone, const main_hourly::SubZoneColumnsWatch* watch) {
+    rebuilt.push_back(zone);
+    EXPECT_TRUE(watch != nullptr && watch->humidity_raised);
+    if (watch != nullptr && watch->humidity_raised) watch->humidity_raised();
+    return true;
+  };
+  frmFilebox32 page(rt, pageServices, context);
+  page.load();
+  host.expectMsgBox(vbf::Title("Nepřípustné zadání"),
+                    vbf::Text("Požadovaná maximální relativní vlhkost vnitřního vzduchu v režimu odvlhčování musela být "
+                              "upravena tak, aby nebyla nižší než současně požadovaná minimální relativní vlhkost "
+                              "vnitřního vzduchu v režimu zvlhčování."),
+                    vbf::Icon{vbf::MsgIcon::Exclamation}, vbf::MsgResult::OK);
+  const int beeps = host.beeps();
+  ASSERT_TRUE(page.unload());
+  EXPECT_EQ(rebuilt, (std::vector<int>{1, 2}));
+  EXPECT_EQ(host.beeps(), beeps + 1);
+}
+
 }  // namespace
 }  // namespace pages::subzones

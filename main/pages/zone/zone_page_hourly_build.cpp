@@ -212,12 +212,7 @@ void frmFilebox2::showOperatingValues(const ZoneRecord& record) {
   refreshHourlyTab();
 }
 
-void frmFilebox2::showRaisedValues(bool cooling, bool humidity) {
-  if (!cooling && !humidity) return;
-  const std::string message = cooling && humidity ? text(19769) + "\r\n\r\n" + text(19770) : text(cooling ? 19769 : 19770);
-  host().beep();
-  host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(19771));
-}
+void frmFilebox2::showRaisedValues(bool cooling, bool humidity) { main_hourly::ShowRaisedLimits(host(), cooling, humidity); }
 
 void frmFilebox2::WriteSupplyAirTemperatureColumn() {
   if (context_.hourlyTask) main_hourly::WriteSupplyAirTemperatureColumn(pageHourlyTask(), gatheredRecord(), CurrentForm());

@@ -42,6 +42,8 @@ void ChooseVentilationType(frmFilebox2& page);           // Click of cmbTypVetra
 void CreateSystemNotes(frmFilebox2& page);
 void ShowVentilationInputs(frmFilebox2& page);           // a shown zone: forced-ventilation inputs or the note               // the notes in place of a system the zone lacks
 void FollowHumiditySwitch(frmFilebox2& page, int k);     // chkRH(k) takes the zone's switch
+// chkRH(k) cleared while the zone's switch is on: ticked again, with a word where the switch is; true then.
+bool KeepZoneHumiditySwitch(frmFilebox2& page, int k);
 void ShowHumiditySystem(frmFilebox2& page, int k);       // 0 humidification, 1 dehumidification
 void ApplyHumidityTreatment(frmFilebox2& page, int k);   // local and fixed with natural ventilation
 

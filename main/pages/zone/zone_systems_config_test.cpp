@@ -435,12 +435,13 @@ TEST_F(ZoneSystemsConfigTest, VentilationTypeDecidesTheInputsAndOptions) {
   EXPECT_TRUE(Combo("cmbTypSystemuRH", 0).enabled());
   EXPECT_EQ(Combo("cmbTypSystemuRH", 0).listIndex(), 1);
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 10).text(), "");
-  // A humidity system switched off keeps its central treatment through natural ventilation.
+  // A humidity system switched off (with the zone's switch) keeps its central treatment through
+  // natural ventilation.
   Combo("cmbTypSystemuRH", 0).setListIndex(0);
-  Check("chkRH", 0).userClick();
+  Check("chkZvlhcovani").userClick();
   type.setListIndex(0);
   type.setListIndex(1);
-  Check("chkRH", 0).userClick();
+  Check("chkZvlhcovani").userClick();
   EXPECT_EQ(Combo("cmbTypSystemuRH", 0).listIndex(), 0);
   Check("chkTypSoustavy", 0).setValue(0);  // the loading topics come back
   EXPECT_FALSE(Number(44).visible());
@@ -937,7 +938,7 @@ TEST_F(ZoneSystemsConfigTest, SupplyAirDifferencesRewriteColumnEleven) {
 }  // namespace pages::zone
 
 // The air-treatment tab's humidity switches follow the zone's own, show their system's inputs, carry
-// their help, and a switched-off system comes back when the zone is shown again.
+// their help, and cannot be cleared on their own while the zone is humidified or dehumidified.
 TEST_F(ZoneSystemsConfigTest, HumiditySwitchesFollowTheZoneAndShowTheirSystem) {
   struct Case {
     const char* zoneSwitch;
@@ -962,13 +963,15 @@ TEST_F(ZoneSystemsConfigTest, HumiditySwitchesFollowTheZoneAndShowTheirSystem) {
     vbf::ui::key(*page, vbf::key::Return);
     EXPECT_NE(page->activeControl(), &rh);
     EXPECT_TRUE(page->skeleton().mnuUpravyItem[4].enabled());
-    rh.userClick();  // the system off, the zone still humidity-controlled
-    ASSERT_TRUE(rh.setFocus());
-    vbf::ui::key(*page, vbf::key::Return);
-    EXPECT_EQ(page->activeControl(), &rh);
+    // Cleared on its own while the zone still treats its air, it is ticked again with a word on where the
+    // treatment is switched off: the record keeps only the zone's switch, and the calculation treats the
+    // air while it is on, so the note "... není zvlhčován" would mislead.
+    host.expectMsgBox(Contains(common::str(c.k == 0 ? 19735 : 19736)), Title("Upozornění"));
+    rh.userClick();
+    EXPECT_EQ(rh.value(), 1);
     EXPECT_EQ(zone.value(), 1);
-    EXPECT_FALSE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
-    EXPECT_TRUE(page->systemNotes[static_cast<std::size_t>(1 + c.k)]->visible());
+    EXPECT_TRUE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
+    EXPECT_FALSE(page->systemNotes[static_cast<std::size_t>(1 + c.k)]->visible());
     page->StoreCurrentForm();
     page->ShowFormRecord(0);
     EXPECT_EQ(rh.value(), 1);

@@ -44,6 +44,7 @@ void WireChoices(frmFilebox2& page) {
     };
     page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").Click += [&page, k] { FollowHumiditySwitch(page, k); };
     page.ctl<vbf::CheckBox>("chkRH", k).Click += [&page, k] {
+      if (KeepZoneHumiditySwitch(page, k)) return;
       ShowHumiditySystem(page, k);
       page.RefreshZoneSummaryLine();
     };

@@ -90,6 +90,25 @@ void FollowHumiditySwitch(frmFilebox2& page, int k) {
   page.ctl<vbf::CheckBox>("chkRH", k).setValue(zone == 1 ? 1 : 0);
 }
 
+// The zone record keeps only the zone's own switch, and the calculation treats the humidity while it is
+// on: a system switch cleared on its own would hide the inputs and say the air is not treated while the
+// results still treat it. It is ticked again and the user told where the treatment is switched off.
+bool KeepZoneHumiditySwitch(frmFilebox2& page, int k) {
+  auto& system = page.ctl<vbf::CheckBox>("chkRH", k);
+  if (system.value() == 1 || page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").value() != 1)
+    return false;
+  system.setValue(1);  // its own Click shows the system again
+  if (!page.ZonePageLoading() && page.visible()) {
+    const std::string text =
+        (k == 0 ? "Zvlhčování vzduchu v zóně se zapíná a vypíná volbou „" + common::str(19735) +
+                      "“ v provozních podmínkách zóny. Dokud je zaškrtnuta, výpočet se zvlhčováním počítá."
+                : "Odvlhčování vzduchu v zóně se zapíná a vypíná volbou „" + common::str(19736) +
+                      "“ v provozních podmínkách zóny. Dokud je zaškrtnuta, výpočet s odvlhčováním počítá.");
+    page.runtime().host().msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Information, common::str(28));
+  }
+  return true;
+}
+
 // The inputs of humidity system k shown while its switch on the air-treatment tab is on.
 void ShowHumiditySystem(frmFilebox2& page, int k) {
   const bool on = page.ctl<vbf::CheckBox>("chkRH", k).value() == 1;
