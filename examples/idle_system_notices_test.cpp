@@ -31,6 +31,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The two-zone house's upper zone: its residential profile cools only above 50 °C, so its split unit
+// has nothing to give and is named in every run that calculates that zone.
+const std::string kSplitUnitNotice =
+    "V zóně č. 2 (Podkroví - noční část) je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku "
+    "nepřekročí žádanou teplotu pro chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. "
+    "Zkontrolujte prosím profil užívání zóny.";
+
 struct BadInput {
   const char* name;
   std::function<void(const std::string& base)> change;
@@ -228,11 +235,12 @@ TEST(IdleSystemNotices, APvStorageThatHoldsNothingIsNamed) {
       zone + "zásobníku teplé vody s nulovou účinností ohřevu vody: elektřina ukládaná do zásobníku vodu neohřeje "
              "a ve výpočtu se ztrácí. Doplňte prosím účinnost ohřevu v okně akumulace získané energie.";
   const BadInput cases[] = {
-      {"a battery of 100 Ah", storage(1, 100.0f, 0.0f, 0.0f), {}},
-      {"a battery of 0 Ah", storage(1, 0.0f, 0.0f, 0.0f), {battery_notice}},
-      {"a tank without its capacity", storage(2, 0.0f, 0.0f, 95.0f), {capacity_notice}},
-      {"a tank heated with an efficiency of 0", storage(2, 0.0f, 5.0f, 0.0f), {efficiency_notice}},
-      {"a battery then a tank, neither complete", storage(3, 0.0f, 5.0f, 0.0f), {battery_notice, efficiency_notice}},
+      {"a battery of 100 Ah", storage(1, 100.0f, 0.0f, 0.0f), {kSplitUnitNotice}},
+      {"a battery of 0 Ah", storage(1, 0.0f, 0.0f, 0.0f), {battery_notice, kSplitUnitNotice}},
+      {"a tank without its capacity", storage(2, 0.0f, 0.0f, 95.0f), {capacity_notice, kSplitUnitNotice}},
+      {"a tank heated with an efficiency of 0", storage(2, 0.0f, 5.0f, 0.0f), {efficiency_notice, kSplitUnitNotice}},
+      {"a battery then a tank, neither complete", storage(3, 0.0f, 5.0f, 0.0f),
+       {battery_notice, efficiency_notice, kSplitUnitNotice}},
   };
   for (const BadInput& c : cases) {
     SCOPED_TRACE(c.name);
@@ -256,11 +264,7 @@ TEST(IdleSystemNotices, ALimitedRunNamesWhatTheZoneLacks) {
     // zone 2 is cooled by its split unit: cold air ticked, no device chosen
     examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("chl_TypSoustavy", 1); });
   });
-  // The upper zone's profile cools only above 50 °C: its split unit has nothing to give, in both runs.
-  const std::string no_cooling_need =
-      "V zóně č. 2 (Podkroví - noční část) je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku "
-      "nepřekročí žádanou teplotu pro chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. "
-      "Zkontrolujte prosím profil užívání zóny.";
+  const std::string& no_cooling_need = kSplitUnitNotice;  // in both runs
   EXPECT_EQ(taskwindow::ProtocolNotices(complete + "out"), std::vector<std::string>{no_cooling_need});
   EXPECT_EQ(taskwindow::ProtocolNotices(limited + "out"),
             (std::vector<std::string>{
@@ -313,12 +317,7 @@ TEST(IdleSystemNotices, AnInterfaceWithAZoneLeftOutIsNamed) {
   const std::string without = RunOf(left_out_dir.path(), "DvouzonovyDum", "02", left_out);
   const std::string missing = RunOf(missing_dir.path(), "DvouzonovyDum", "02", with_ceiling(3));
   const std::string ground = RunOf(ground_dir.path(), "DvouzonovyDum", "02", through_ground);
-  // The upper zone's split unit, which its residential profile never asks for, is named in every run
-  // that calculates that zone.
-  const std::string split_unit =
-      "V zóně č. 2 (Podkroví - noční část) je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku "
-      "nepřekročí žádanou teplotu pro chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. "
-      "Zkontrolujte prosím profil užívání zóny.";
+  const std::string& split_unit = kSplitUnitNotice;
   EXPECT_EQ(taskwindow::ProtocolNotices(coupled + "out"), std::vector<std::string>{split_unit});
   EXPECT_EQ(taskwindow::ProtocolNotices(without + "out"),
             std::vector<std::string>{"Rozhraní mezi zónami č. 1 (zóna č. 1 - zóna č. 2) se ve výpočtu neuplatní: "
