@@ -173,6 +173,16 @@ TEST_F(HourlyRegenerationTest, FileCutShortIsRebuiltWholeForTheCalculation) {
   }
 }
 
+// Cut inside its column names, the file kept no hour and only part of the names: it is made anew, as a
+// missing one is, with the names other programs read it by.
+TEST_F(HourlyRegenerationTest, FileCutInsideItsHeaderIsMadeAnew) {
+  CheckZoneHourlyFiles(task());
+  const std::string complete = ReadFile(hourly(1));
+  std::ofstream(hourly(1), std::ios::binary | std::ios::trunc) << complete.substr(0, 100);
+  CheckZoneHourlyFiles(task());
+  EXPECT_EQ(ReadFile(hourly(1)), complete);
+}
+
 TEST_F(HourlyRegenerationTest, DamagedUnderpressureColumnAloneIsRecomputed) {
   CheckZoneHourlyFiles(task());
   auto t = table(1);
