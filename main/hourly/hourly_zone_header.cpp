@@ -23,11 +23,16 @@ bool SetHourlyZoneHeader(const std::filesystem::path& path) {
     // The system's text files are code page 1250 on disk ("°" of the set-point columns).
     if (!table.set_column_name(c, platform::text::cp1250_from_utf8(common::kHourlyZoneColumnNames[c]))) return true;
   }
-  table.set_cell(common::kHourlyZoneInputRows - 1, 0, std::to_string(common::kHourlyZoneInputRows));
+  return !WriteHourNumbers(table) || !table.save_file(path);
+}
+
+bool WriteHourNumbers(platform::csv::CsvTable& table) {
+  // The last row first: the table grows to its full height once.
+  if (!table.set_cell(common::kHourlyZoneInputRows - 1, 0, std::to_string(common::kHourlyZoneInputRows))) return false;
   for (int hour = 1; hour < common::kHourlyZoneInputRows; ++hour) {
-    table.set_cell(hour - 1, 0, std::to_string(hour));
+    if (!table.set_cell(hour - 1, 0, std::to_string(hour))) return false;
   }
-  return !table.save_file(path);
+  return true;
 }
 
 std::string HourlyValueText(float value, char decimal_separator) {

@@ -3,6 +3,7 @@
 #include "main/hourly/zone_columns_rebuild.h"
 
 #include "main/hourly/additional_gains.h"
+#include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/subzone_schedules.h"
 #include "main/hourly/supply_air.h"
 #include "main/hourly/system_shares.h"
@@ -43,6 +44,9 @@ void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneR
   auto records = SubZonesToBuild(task, zone);
   const auto totals = records ? QualifyingTotals(task, *records) : std::nullopt;
   RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) {
+    // A file cut short (a crash, a full disk) lost the hour numbers of the rows it lost, or has one cut
+    // in its last line; the module refuses a row without its hour, so the rebuild writes them all again.
+    if (!WriteHourNumbers(table)) return false;
     SubZoneColumnsOutcome outcome;
     if (totals && !WriteSubZoneColumns(task, *records, *totals, table, outcome, watch)) return false;
     return FillZoneRecordColumns(task, zone_record, table);

@@ -1,6 +1,9 @@
 // hourly_regeneration.cpp: the check of the zones' hourly files and their regeneration.
 #include "main/taskwindow/hourly_regeneration.h"
 
+#include <fstream>
+#include <string>
+
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/hourly_zone_columns.h"
@@ -17,6 +20,14 @@ namespace {
 using common::records::ZoneRecord;
 using common::records::ZoneRecordLayout;
 constexpr int kHours = common::kHourlyZoneInputRows;
+
+// True when the file's first line, its column names, ends. A file cut inside it (a crash, a full disk)
+// kept no hour and only part of the names, which a rebuild under its own header would keep.
+bool HeaderLineEnded(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  return std::getline(in, line) && !in.eof();
+}
 
 }  // namespace
 
@@ -54,7 +65,7 @@ bool CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::fu
 
   for (int zone = 1; zone <= count; ++zone, zone_done()) {
     const std::filesystem::path path = task.hourly_file(zone);
-    if (common::FileExists(path)) continue;
+    if (common::FileExists(path) && HeaderLineEnded(path)) continue;
     writing(zone);
     if (main_hourly::SetHourlyZoneHeader(path)) {
       // Not saved (no message here). A half-written file would pass for a short one at every later

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/hourly_table_check.h"
 #include "common/hourly_zone_columns.h"
 #include "common/records/zone_record.h"
 #include "main/hourly/zone_hourly_test_support.h"
@@ -169,7 +170,35 @@ TEST_F(HourlyRegenerationTest, ShortFileIsRebuiltUnderItsOwnHeaderAndCompleteFil
   EXPECT_EQ(lines[0], "Hodina;stará hlavička" + std::string(65, ';') +
                           "Underpressure ventilation: flow in through openings [m3/h]");
   EXPECT_EQ(lines[1].substr(0, 5), "1;23;");
-  EXPECT_EQ(lines[2].substr(0, 5), ";23;2");  // the rebuild writes no hour numbers
+  // The rebuild writes the hour numbers too, as the file's creation does: the calculation module
+  // refuses every row without its hour, so a rebuild that left them out made the task uncomputable.
+  EXPECT_EQ(lines[2].substr(0, 6), "2;23;2");
+}
+
+// A complete file cut short, as a crash or a full disk leaves it (its last line cut inside a cell):
+// the rebuild makes it again as it was, and the calculation module's check of the input block passes.
+TEST_F(HourlyRegenerationTest, FileCutShortIsRebuiltWholeForTheCalculation) {
+  CheckZoneHourlyFiles(task());
+  const std::string complete = ReadFile(hourly(1));
+  for (const std::size_t cut : {std::size_t{200000}, complete.find("\r\n1161;") + 5}) {
+    SCOPED_TRACE(cut);
+    std::ofstream(hourly(1), std::ios::binary | std::ios::trunc) << complete.substr(0, cut);
+    CheckZoneHourlyFiles(task());
+    EXPECT_EQ(ReadFile(hourly(1)), complete);
+    const auto t = table(1);
+    const auto fault = common::CheckHourlyTable(t, common::kHourlyZoneInputRows, common::ZoneInputColumnRules());
+    EXPECT_FALSE(fault) << "data row " << fault->data_row << ", column " << fault->column;
+  }
+}
+
+// Cut inside its column names, the file kept no hour and only part of the names: it is made anew, as a
+// missing one is, with the names other programs read it by.
+TEST_F(HourlyRegenerationTest, FileCutInsideItsHeaderIsMadeAnew) {
+  CheckZoneHourlyFiles(task());
+  const std::string complete = ReadFile(hourly(1));
+  std::ofstream(hourly(1), std::ios::binary | std::ios::trunc) << complete.substr(0, 100);
+  CheckZoneHourlyFiles(task());
+  EXPECT_EQ(ReadFile(hourly(1)), complete);
 }
 
 TEST_F(HourlyRegenerationTest, DamagedUnderpressureColumnAloneIsRecomputed) {
