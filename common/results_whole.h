@@ -12,6 +12,11 @@ namespace common {
 // The first line of every reader's refusal; the reader adds what it cannot do.
 inline constexpr const char* kFailedRunMessage = "Výpočet této úlohy nebyl úspěšně dokončen.";
 
+// The calculation module's exit code after an end it has told the user of itself: a fatal error (under
+// the failed-run marker), a task file changed under the run, a refused command line or second run.
+// Any other failing exit code, and an end by a signal, is an end nobody has told.
+inline constexpr int kFailedRunExitCode = 1;
+
 // True unless the failed-run marker of the task base ("…/Ukol.") stands.
 [[nodiscard]] bool TaskResultsAreWhole(const std::string& task_base);
 

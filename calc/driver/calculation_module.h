@@ -13,10 +13,11 @@
 #include "calc/run/progress_view.h"
 #include "calc/model/run_context.h"
 #include "calc/run/ui_thread.h"
+#include "common/results_whole.h"
 
 namespace calc {
 
-inline constexpr int kFatalExitCode = 1;
+inline constexpr int kFatalExitCode = common::kFailedRunExitCode;
 
 using Calculation = std::function<void(RunContext&)>;
 

@@ -230,9 +230,28 @@ class HourlyFilesProgress {
 };
 
 // Runs the module and waits for it while the windows repaint; the user's input waits until the run
-// has ended.
-bool RunModuleRepainting(vbf::Host& host, const platform::process::Arguments& arguments) {
+// has ended. Nothing when the module could not be started.
+std::optional<platform::process::ProgramEnd> RunModuleRepainting(vbf::Host& host,
+                                                                 const platform::process::Arguments& arguments) {
   return platform::process::run_and_wait(arguments, [&host] { host.doEventsWithoutInput(); });
+}
+
+// A module that crashed or was killed, or ended with an exit code of none of its own ends, has told
+// the user nothing (its "Storno" and a normal end give 0; its fatal errors and refusals are shown by
+// it and give kFailedRunExitCode). An end the wait could not read is judged by the files as before.
+bool EndedUntold(const platform::process::ProgramEnd& end) {
+  if (end.signal != 0) return true;
+  return end.exit_code && *end.exit_code != 0 && *end.exit_code != common::kFailedRunExitCode;
+}
+
+// The untold end, said: the earlier results are gone with it (they are not this run's), and how the
+// module ended is named for whoever looks into it.
+void ShowUntoldEnd(vbf::Host& host, const platform::process::ProgramEnd& end) {
+  const std::string how = end.signal != 0 ? "Výpočetní modul byl ukončen signálem " + std::to_string(end.signal) + "."
+                                          : "Výpočetní modul skončil s chybovým kódem " +
+                                                std::to_string(*end.exit_code) + ".";
+  common::ShowWarning(host, "Výpočet byl neočekávaně přerušen. " + how,
+                      "Výsledky předchozího výpočtu byly odstraněny. Proveďte prosím výpočet znovu.");
 }
 
 // The file the protocol is: a run that ends well renames its new protocol over the old one.
@@ -309,9 +328,16 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const std::optional<FileIdentity> earlier_protocol = ProtocolIdentity(task_base);
   const auto started = std::chrono::steady_clock::now();
   // A module that cannot be started would otherwise pass for a run cancelled in the module.
-  if (!RunModuleRepainting(host, arguments)) return common::ShowWarning(host, str(311), str(308));
+  const auto end = RunModuleRepainting(host, arguments);
+  if (!end) return common::ShowWarning(host, str(311), str(308));
   const auto run_time = std::chrono::steady_clock::now() - started;
 
+  // A killed module leaves the earlier results untouched (or, killed while moving its own over them, a
+  // mix under the marker): either way it would pass silently for "Storno" or for a failure it had told.
+  if (EndedUntold(*end)) {
+    RemoveFailedRunOutputs(task_base);
+    return ShowUntoldEnd(host, *end);
+  }
   if (!common::TaskResultsAreWhole(task_base)) return RemoveFailedRunOutputs(task_base);
   const auto protocol = common::FindTaskFile(task_base, common::TaskFile::kProtocol);
   // A run stopped with "Storno" leaves the earlier results as they were: they are no news of this run.

@@ -87,7 +87,8 @@ class CalculationLaunchTest : public TaskWindowTest {
     return w;
   }
 
-  void InstallModule(const std::string& outcome) {
+  // `ending`: the stand-in's last command (how it ends after leaving its files).
+  void InstallModule(const std::string& outcome, const std::string& ending = "") {
     const fs::path module = dir.path() / "bin" / kCalculationModule;
     Write(module,
           "#!/bin/sh\n"
@@ -95,7 +96,7 @@ class CalculationLaunchTest : public TaskWindowTest {
           "printf '%s\\n' \"$@\" > \"$dir/args.txt\"\n"
           "for suffix in $(cat \"$dir/outcome.txt\"); do\n"
           "  if [ -f \"$dir/$suffix\" ]; then cp \"$dir/$suffix\" \"$1$suffix\"; else printf 'x' > \"$1$suffix\"; fi\n"
-          "done\n");
+          "done\n" + ending + "\n");
     fs::permissions(module, fs::perms::owner_all);
     Write(dir.path() / "bin" / "outcome.txt", outcome);
   }
@@ -203,6 +204,38 @@ TEST_F(CalculationLaunchTest, AStoppedRunLeavesTheEarlierResultsAndAddsNothingTo
   EXPECT_EQ(Read(base + "exm"), "the earlier results");
   EXPECT_FALSE(fs::exists(tasks / "Dum_TZB.out")) << "no supplementary protocol for the earlier results";
   EXPECT_FALSE(CalculationLaunchedFor(base));
+}
+
+// A module that is killed or crashes leaves the earlier results as "Storno" would, but has told nothing:
+// the launch says so and removes those results as after a failed run, so that none pass for this run's.
+// Its own told ends (fatal error, a changed task file: exit code 1) and "Storno" stay without a word here.
+TEST_F(CalculationLaunchTest, AModuleThatDiesUntoldIsReportedAndTheEarlierResultsGo) {
+  struct Case {
+    const char* ending;
+    const char* how;  // empty: the launch says nothing
+  };
+  for (const Case& c : {Case{"kill -9 $$", "Výpočetní modul byl ukončen signálem 9."},
+                        Case{"kill -SEGV $$", "Výpočetní modul byl ukončen signálem 11."},
+                        Case{"exit 3", "Výpočetní modul skončil s chybovým kódem 3."}, Case{"exit 1", ""},
+                        Case{"exit 0", ""}}) {
+    MDIchildHestu& w = OpenBuiltTask();
+    Write(base + "out", "the earlier protocol");
+    Write(base + "exm", "the earlier results");
+    Write(base + "pd1", "the earlier certificate inputs");
+    state.options.ShowMessages = true;
+    InstallModule("", c.ending);
+    const bool told = *c.how != '\0';
+    if (told)
+      host.expectMsgBox(Text(std::string("Výpočet byl neočekávaně přerušen. ") + c.how +
+                             "\r\nVýsledky předchozího výpočtu byly odstraněny. Proveďte prosím výpočet znovu."),
+                        Title("Upozornění"), vbf::Icon(vbf::MsgIcon::Exclamation), MsgResult::OK);
+    StartCalculation(w, base);
+    EXPECT_EQ(Arguments().size(), 11u) << c.ending;
+    for (const char* suffix : {"out", "exm", "pd1"}) EXPECT_EQ(Exists(suffix), !told) << c.ending << " " << suffix;
+    EXPECT_FALSE(fs::exists(tasks / "Dum_TZB.out")) << c.ending;
+    EXPECT_FALSE(CalculationLaunchedFor(base)) << c.ending;
+    EXPECT_TRUE(w.unload());
+  }
 }
 
 // The launch holds its window across the dialog, the module's run and the protocols after it: the

@@ -20,9 +20,19 @@ using Arguments = std::vector<std::string>;
 // callers judge by what the program leaves on disk. False when the program could not be started.
 [[nodiscard]] bool run_and_wait(const Arguments& arguments);
 
+// How a program that was waited for ended: by itself with an exit code, or by a signal.
+struct ProgramEnd {
+  std::optional<int> exit_code;  // set when the program ended by itself
+  int signal = 0;                // the signal that ended it, else 0
+  // Neither: the wait lost the program (its status could not be read).
+  [[nodiscard]] bool known() const { return exit_code.has_value() || signal != 0; }
+};
+
 // The same, calling `while_waiting` every few milliseconds until the program has ended (a window
-// repaints itself there while the program runs).
-[[nodiscard]] bool run_and_wait(const Arguments& arguments, const std::function<void()>& while_waiting);
+// repaints itself there while the program runs), and telling how it ended: a caller can tell a program
+// that crashed or was killed from one that ended by itself. Nothing when it could not be started.
+[[nodiscard]] std::optional<ProgramEnd> run_and_wait(const Arguments& arguments,
+                                                     const std::function<void()>& while_waiting);
 
 // As run_and_wait, for a program whose exit code tells whether it did its work: the exit code, or
 // nothing when the program could not be started or did not end normally (killed by a signal).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -71,6 +72,26 @@ TEST_F(ProcessTest, MissingOrUnrunnableProgramIsReported) {
     EXPECT_FALSE(start(args)) << (args.empty() ? "" : args[0]);
   }
   EXPECT_TRUE(run_and_wait({"true"}));  // a bare name is found on PATH
+}
+
+// The repainting wait tells an end by itself (with its code) from a crash or a kill (with the signal).
+TEST_F(ProcessTest, TheRepaintingWaitTellsHowTheProgramEnded) {
+  struct Case {
+    const char* script;
+    std::optional<int> exit_code;
+    int signal;
+  };
+  for (const Case& c : {Case{"exit 0", 0, 0}, Case{"exit 1", 1, 0}, Case{"exit 3", 3, 0},
+                        Case{"kill -9 $$", std::nullopt, SIGKILL}, Case{"kill -SEGV $$", std::nullopt, SIGSEGV}}) {
+    int turns = 0;
+    const auto end = run_and_wait({"/bin/sh", "-c", std::string("sleep 0.05; ") + c.script}, [&turns] { ++turns; });
+    ASSERT_TRUE(end) << c.script;
+    EXPECT_EQ(end->exit_code, c.exit_code) << c.script;
+    EXPECT_EQ(end->signal, c.signal) << c.script;
+    EXPECT_TRUE(end->known()) << c.script;
+    EXPECT_GT(turns, 0) << c.script;
+  }
+  EXPECT_FALSE(run_and_wait({(folder_ / "missing").string()}, [] {}));
 }
 
 TEST_F(ProcessTest, StartReturnsAtOnceAndLeavesNoZombie) {

@@ -49,15 +49,20 @@ bool run_and_wait(const Arguments& arguments) {
   return true;
 }
 
-bool run_and_wait(const Arguments& arguments, const std::function<void()>& while_waiting) {
-  if (arguments.empty() || arguments.front().empty()) return false;
+std::optional<ProgramEnd> run_and_wait(const Arguments& arguments, const std::function<void()>& while_waiting) {
+  if (arguments.empty() || arguments.front().empty()) return std::nullopt;
   std::vector<char*> argv = argv_of(arguments);
   pid_t pid = 0;
-  if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
   int status = 0;
   for (;;) {
     const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-    if (ended == pid || (ended < 0 && errno != EINTR)) return true;
+    if (ended == pid) {
+      if (WIFEXITED(status)) return ProgramEnd{WEXITSTATUS(status), 0};
+      if (WIFSIGNALED(status)) return ProgramEnd{std::nullopt, WTERMSIG(status)};
+      return ProgramEnd{};
+    }
+    if (ended < 0 && errno != EINTR) return ProgramEnd{};
     while_waiting();
     ::usleep(kWaitingTurnMicroseconds);
   }
