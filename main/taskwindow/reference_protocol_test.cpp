@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "calc/protocol/protocol_columns.h"
 #include "main/calculators/frm_csn_te.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
@@ -103,6 +104,46 @@ TEST(ReferenceProtocolLinesTest, RowsSumAndRequirement) {
             "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\b Požadovaný prům. součinitel prostupu tepla Uem,N:" + T +
                 "0,60 W/(m2K)");
   EXPECT_EQ(lines.back(), "\\par }");
+}
+
+// A name of sixty and more characters is cut to what ends before the area column, so that its row's
+// numbers stand on the stops of the rows above and below it; a short name stays whole.
+TEST(ReferenceProtocolLinesTest, LongNameKeepsItsRowOnTheColumns) {
+  const std::string long_roof = "Šikmá střecha nad obytným podkrovím, minerální vlna mezi krokvemi a pod nimi, WWW";
+  ReferenceBuildingData data = SmallBuilding();
+  data.constructions = {{"Obvodová stěna", "WALL", 100, 0.3f, 30},
+                        {long_roof, "ROOF", 80, 0.24f, 19.2f},
+                        {std::string(70, 'W'), "ROOF", 10, 0.24f, 2.4f},
+                        {"Podlaha na terénu", "FLOOR", 100, 0.45f, 27}};
+  data.replaced_openings = {{long_roof, "", 40, 1.5f, 60}, {"", "", 0, 0, 0}};
+  const std::vector<std::string> lines = ReferenceProtocolLines(data, {-15, 20, true}, ',');
+  const auto from = std::find(lines.begin(), lines.end(), "\\pard\\tx0\\tx300\\tx4050\\tx5700\\tx7000\\tx8100");
+  ASSERT_NE(from, lines.end());
+  struct Row {
+    std::size_t at;
+    std::string prefix;
+    int half_points;
+    std::string whole;  // the name as given
+  };
+  const Row rows[] = {{1, P18, 18, "Obvodová stěna"},
+                      {2, P18, 18, long_roof},
+                      {3, P18, 18, std::string(70, 'W')},
+                      {4, P18, 18, "Podlaha na terénu"},
+                      {6, "\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab ", 14, long_roof}};
+  for (const Row& row : rows) {
+    const std::string& line = *(from + static_cast<long>(row.at));
+    ASSERT_EQ(line.substr(0, row.prefix.size()), row.prefix) << line;
+    const std::size_t tab = line.find(" \\tab", row.prefix.size());
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string name = line.substr(row.prefix.size(), tab - row.prefix.size());
+    EXPECT_FALSE(name.empty()) << line;
+    EXPECT_EQ(row.whole.substr(0, name.size()), name) << line;
+    // The name and the blank before the tab end short of the area stop, so the tab reaches it.
+    EXPECT_LT(300 + calc::ProtocolTextTwips(name + " ", {row.half_points}), 4050) << line;
+    if (row.whole.size() < 20) {
+      EXPECT_EQ(name, row.whole);
+    }
+  }
 }
 
 TEST(ReferenceProtocolLinesTest, ReplacedOpeningsAndNoVolume) {

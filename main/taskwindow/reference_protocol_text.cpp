@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/protocol/protocol_columns.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/taskwindow/reference_protocol.h"
@@ -43,6 +44,23 @@ std::string Name60(const std::string& name) {
   return std::string(platform::text::trim_blanks(name.substr(0, std::min(bytes, name.size()))));
 }
 
+// Where the area column of the construction rows stands [twips].
+constexpr double kAreaStopTwips = 4050;
+
+// A row's name as its first column shows it: the first 60 characters, and of those no more than end
+// short of the area column, since sixty wide letters run past it and would push the row's numbers one
+// stop on, out of line with the rows above and below.
+std::string ColumnName(const std::string& name, calc::ProtocolFont font) {
+  std::string shown = Name60(name);
+  const double room = kAreaStopTwips - calc::kProtocolIndentTwips - calc::kProtocolColumnGapTwips;
+  while (!shown.empty() && calc::ProtocolTextTwips(shown + " ", font) > room) {
+    std::size_t cut = shown.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+    shown = std::string(platform::text::trim_blanks(shown.substr(0, cut)));
+  }
+  return shown;
+}
+
 bool Has(const std::string& text, const char* mark) { return text.find(mark) != std::string::npos; }
 
 class ProtocolBuilder {
@@ -77,7 +95,7 @@ class ProtocolBuilder {
     if (!data_.replaced_openings.empty()) add("\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ");
     for (const ReferenceEnvelopeRow& row : data_.replaced_openings) {
       if (row.un20 * row.area == 0) continue;
-      add("\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab " + platform::rtf::escape_text(Name60(row.name)) + " \\tab\\fs18 " + values(row));
+      add("\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab " + platform::rtf::escape_text(ColumnName(row.name, {14})) + " \\tab\\fs18 " + values(row));
       sum_ += row.htn;
     }
     add("\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ");
@@ -129,7 +147,7 @@ class ProtocolBuilder {
       add(kP18 + platform::rtf::escape_text(Name60(row.name)) + ":");
       return;
     }
-    const std::string name = transparent ? str(17547) : opaque ? str(17548) : platform::rtf::escape_text(Name60(row.name));
+    const std::string name = transparent ? str(17547) : opaque ? str(17548) : platform::rtf::escape_text(ColumnName(row.name, {}));
     add(kP18 + name + kT + values(row));
     sum_ += row.htn;
   }
