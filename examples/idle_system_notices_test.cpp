@@ -207,6 +207,30 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
   }
 }
 
+// The house's hot-water source given the heating source's carrier with another CO2 factor: the zone
+// books that carrier once, with the heating source's factors, and the run names both sources and says
+// that the second's factors were not used.
+TEST(IdleSystemNotices, ASecondSourceOfOneCarrierWithOtherFactorsIsNamed) {
+  std::string heating, hot_water;
+  const auto same_carrier = [&](const std::string& base) {
+    examples::EditZoneRecord(base, 1, [&](auto& zone) {
+      heating = zone.text("vyt_Zdroj.Nazev", 0);
+      hot_water = zone.text("tv_Zdroj.Nazev", 0);
+      zone.set_u8("tv_Zdroj.Energonositel", zone.u8("vyt_Zdroj.Energonositel", 0), 0);
+      zone.set_text("tv_Zdroj.VlastniEN", zone.text("vyt_Zdroj.VlastniEN", 0), 0);
+      zone.set_f32("tv_Zdroj.fNPE", zone.f32("vyt_Zdroj.fNPE", 0), 0);
+      zone.set_f32("tv_Zdroj.fCO2", zone.f32("vyt_Zdroj.fCO2", 0) + 0.1f, 0);
+    });
+  };
+  testsupport::TempDir dir;
+  const std::vector<std::string> notices = NoticesOfRun(dir.path(), same_carrier);
+  ASSERT_EQ(notices.size(), 1u);
+  const std::string& n = notices[0];
+  EXPECT_EQ(n.rfind("V zóně č. 1 (Obytná zóna) má zdroj tepla pro přípravu teplé vody \"" + hot_water + "\"", 0), 0u) << n;
+  EXPECT_NE(n.find("jako zdroj tepla pro vytápění \"" + heating + "\""), std::string::npos) << n;
+  EXPECT_NE(n.find("jeho zadané faktory nebyly použity"), std::string::npos) << n;
+}
+
 // The surplus storage of the house's PV: a battery or tank chosen without what it holds keeps nothing, and a
 // tank heated with an efficiency of 0 loses what it takes. Each is named; a complete battery is not.
 TEST(IdleSystemNotices, APvStorageThatHoldsNothingIsNamed) {

@@ -1,11 +1,13 @@
 // zone_carriers.cpp: booking a zone-hour by energy carrier.
 #include "calc/energy/zone_carriers.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "calc/energy/carrier_records.h"
 #include "calc/model/energy_carriers.h"
 #include "calc/energy/zone_hour_reading.h"
+#include "common/number_format.h"
 
 namespace calc {
 namespace {
@@ -17,6 +19,11 @@ constexpr uint8_t kNamedCarrierCode = 13;
 constexpr float kHotWaterWhPerM3K = 1000.0f * 4180.0f / 3600.0f;
 constexpr float kWhPerMJ = 1000000.0f / 3600.0f;
 constexpr uint8_t kNothingToUse = 100;
+
+// The factors as the notice shows them.
+std::string FactorsText(float npe, float co2) {
+  return "fNPE " + common::SingleText(npe, ',') + ", fCO2 " + common::SingleText(co2, ',') + " kg/kWh";
+}
 
 struct Booking {
   RunContext& rc;
@@ -50,22 +57,57 @@ struct Booking {
 
   // A source's or device's carrier entry: its own code and factors, the _ref ones in the reference variants.
   template <class Source>
-  EN_standard& EntryOf(int8_t& slot, const Source& s) {
+  EN_standard& EntryOf(int8_t& slot, const Source& s, const char* kind) {
     return Remembered(slot, [&] {
       const uint8_t code = Evaluated() ? s.Energonositel : s.Energonositel_ref;
       const std::string& name = NameOf(code, s.VlastniEN);
       const CarrierIdentity id{code, Evaluated() && code == kNamedCarrierCode ? std::string_view(s.VlastniEN)
                                                                              : std::string_view(name),
                                Evaluated() ? s.fNPE : s.fNPE_ref, Evaluated() ? s.fCO2 : s.fCO2_ref};
-      return Register(id);
+      return Register(id, std::string(kind) + " \"" + s.Nazev + "\"");
     });
   }
 
-  int Register(const CarrierIdentity& id) { return RegisterCarrier(carriers, at.zone, id, Evaluated()); }
+  // The entry of the carrier `who` (a source or device, as the notice names it) uses. In the evaluated
+  // building the carrier's entry keeps the factors of the first that used it: a later one of the same
+  // carrier with other factors computes with those, which the user is told, naming both.
+  int Register(const CarrierIdentity& id, const std::string& who) {
+    const int before = carriers.Pocet;
+    const int index = RegisterCarrier(carriers, at.zone, id, Evaluated());
+    if (!Evaluated()) return index;
+    if (carriers.Pocet > before) {
+      rc.carrierEntryUsers[{at.zone, index}] = who + " (" + FactorsText(id.fNPE, id.fCO2) + ")";
+    } else {
+      const EN_standard& e = carriers.Typ[static_cast<std::size_t>(index)];
+      if (e.fNPE != id.fNPE || e.fCO2 != id.fCO2) NoteUnusedFactors(e, index, id, who);
+    }
+    return index;
+  }
+
+  void NoteUnusedFactors(const EN_standard& e, int index, const CarrierIdentity& id, const std::string& who) {
+    const auto first = rc.carrierEntryUsers.find({at.zone, index});
+    const std::string& zone_name = zone.Nazev;
+    const std::string text =
+        "V zóně č. " + std::to_string(at.zone) + (zone_name.empty() ? "" : " (" + zone_name + ")") + " má " + who +
+        " (" + FactorsText(id.fNPE, id.fCO2) + ") tentýž energonositel \"" + e.Nazev + "\" jako " +
+        (first != rc.carrierEntryUsers.end() ? first->second : "dříve zapsaný zdroj (" + FactorsText(e.fNPE, e.fCO2) + ")") +
+        ": energonositel se ve výpočtu počítá jednou, s faktory toho prvního (" + FactorsText(e.fNPE, e.fCO2) +
+        "), jeho zadané faktory nebyly použity. Má-li se počítat s nimi, zadejte mu vlastní energonositel s jiným názvem.";
+    if (std::find(rc.idleSystemNotices.begin(), rc.idleSystemNotices.end(), text) != rc.idleSystemNotices.end()) return;
+    rc.idleSystemNotices.push_back(text);
+    rc.report.ShowWarnings(text);
+  }
 
   EN_standard& GridEntry() {
     return Remembered(entries.grid, [&] {
-      return RegisterGridElectricity(carriers, at.zone, NameOf(kGridElectricityCode), rc.task.Factors);
+      const int before = carriers.Pocet;
+      const int index = RegisterGridElectricity(carriers, at.zone, NameOf(kGridElectricityCode), rc.task.Factors);
+      if (Evaluated() && carriers.Pocet > before) {
+        const EN_standard& e = carriers.Typ[static_cast<std::size_t>(index)];
+        rc.carrierEntryUsers[{at.zone, index}] = "elektřina ze sítě pro osvětlení a pomocnou energii (" +
+                                                 FactorsText(e.fNPE, e.fCO2) + ")";
+      }
+      return index;
     });
   }
 };
@@ -96,7 +138,7 @@ void BookHeating(Booking& b) {
     return;
   for (int p = 0; p < z.vyt_PocetZdroju && p < static_cast<int>(z.vyt_Zdroj.size()); ++p) {
     const ZdrojVytapeni& s = z.vyt_Zdroj[static_cast<std::size_t>(p)];
-    Add(b.EntryOf(b.entries.heating[static_cast<std::size_t>(p)], s), &EN_standard::akt_ht_Qfuel, &EN_standard::akt_ht_NPrimE, &EN_standard::akt_ht_CO2, s.akt_Qh_fuel);
+    Add(b.EntryOf(b.entries.heating[static_cast<std::size_t>(p)], s, "zdroj tepla pro vytápění"), &EN_standard::akt_ht_Qfuel, &EN_standard::akt_ht_NPrimE, &EN_standard::akt_ht_CO2, s.akt_Qh_fuel);
   }
   if (!b.Evaluated()) return;
   Zone_EnergyCarriers& c = b.carriers;
@@ -118,7 +160,7 @@ void BookCooling(Booking& b) {
   const int count = std::min<int>(z.chl_PocetZdroju, static_cast<int>(z.chl_Zdroj.size()));
   for (int p = 0; p < count; ++p) {
     const ZdrojChlazeni& s = z.chl_Zdroj[static_cast<std::size_t>(p)];
-    Add(b.EntryOf(b.entries.cooling[static_cast<std::size_t>(p)], s), &EN_standard::akt_cl_Qfuel, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_cl_CO2, s.akt_Qc_fuel);
+    Add(b.EntryOf(b.entries.cooling[static_cast<std::size_t>(p)], s, "zdroj chladu"), &EN_standard::akt_cl_Qfuel, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_cl_CO2, s.akt_Qc_fuel);
   }
   if (!b.Evaluated()) return;
   for (int p = 0; p < count; ++p) {
@@ -127,7 +169,8 @@ void BookCooling(Booking& b) {
     if (!absorption || s.ExterniZdrojTepla != 1) continue;
     const ZdrojTeplaProChlazeni& h = s.ZdrojTepla;
     EN_standard& e = b.Remembered(b.entries.cooling_heat[static_cast<std::size_t>(p)], [&] {
-      return b.Register({h.Energonositel, b.NameOf(h.Energonositel, h.VlastniEN), h.fNPE, h.fCO2});
+      return b.Register({h.Energonositel, b.NameOf(h.Energonositel, h.VlastniEN), h.fNPE, h.fCO2},
+                        "vnější zdroj tepla absorpčního chlazení \"" + s.Nazev + "\"");
     });
     Add(e, &EN_standard::akt_cl_Qfuel, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_cl_CO2, h.akt_Q_fuel);
   }
@@ -153,7 +196,7 @@ void BookHotWater(Booking& b, float hot_water_energy, const ZoneRecord& record) 
   if (!HotWaterActive(b, hot_water_energy, record)) return;
   for (int p = 0; p < z.tv_PocetZdroju && p < static_cast<int>(z.tv_Zdroj.size()); ++p) {
     const ZdrojTV& s = z.tv_Zdroj[static_cast<std::size_t>(p)];
-    Add(b.EntryOf(b.entries.hot_water[static_cast<std::size_t>(p)], s), &EN_standard::akt_wt_Qfuel, &EN_standard::akt_wt_NPrimE, &EN_standard::akt_wt_CO2, s.akt_Qw_fuel);
+    Add(b.EntryOf(b.entries.hot_water[static_cast<std::size_t>(p)], s, "zdroj tepla pro přípravu teplé vody"), &EN_standard::akt_wt_Qfuel, &EN_standard::akt_wt_NPrimE, &EN_standard::akt_wt_CO2, s.akt_Qw_fuel);
   }
   if (!b.Evaluated()) return;
   Zone_EnergyCarriers& c = b.carriers;
@@ -178,7 +221,8 @@ void BookHotWater(Booking& b, float hot_water_energy, const ZoneRecord& record) 
 int FanEntryIndex(Booking& b, const ZoneRecord& record, bool heating) {
   if (!b.Evaluated()) {
     return b.Register({kGridElectricityCode, b.NameOf(kGridElectricityCode),
-                       common::GridElectricityPrimaryFactor(b.rc.task.Factors), common::kGridElectricityCo2Factor});
+                       common::GridElectricityPrimaryFactor(b.rc.task.Factors), common::kGridElectricityCo2Factor},
+                      "");
   }
   const uint8_t code = heating ? record.u8("vyt_VZT_Energonositel") : record.u8("chl_VZT_Energonositel");
   if (code != kGridElectricityCode) {
@@ -188,7 +232,8 @@ int FanEntryIndex(Booking& b, const ZoneRecord& record, bool heating) {
   const float stored = heating ? record.f32("vyt_VZT_fNPE") : record.f32("chl_VZT_fNPE");
   const float npe = common::PrimaryFactorInForce(code, stored, b.rc.task.Factors);
   const float co2 = heating ? record.f32("vyt_VZT_fCO2") : record.f32("chl_VZT_fCO2");
-  return b.Register({code, b.NameOf(code), npe, co2});
+  return b.Register({code, b.NameOf(code), npe, co2},
+                    heating ? "ventilátory teplovzdušného vytápění" : "ventilátory vzduchového chlazení");
 }
 
 void BookVentilation(Booking& b, const ZoneRecord& record) {
@@ -197,7 +242,7 @@ void BookVentilation(Booking& b, const ZoneRecord& record) {
   Zone& z = b.zone;
   for (int p = 0; p < z.vent_PocetZarizeni && p < static_cast<int>(z.vent_Zarizeni.size()); ++p) {
     const ZarizeniVZT& d = z.vent_Zarizeni[static_cast<std::size_t>(p)];
-    EN_standard& e = b.EntryOf(b.entries.ventilation[static_cast<std::size_t>(p)], d);
+    EN_standard& e = b.EntryOf(b.entries.ventilation[static_cast<std::size_t>(p)], d, "větrací zařízení");
     e.akt_vt_Qfuel += d.akt_QF_fuel;
     e.akt_vt_NPrimE += d.akt_QF_fuel * e.fNPE;
     e.akt_vt_CO2 += d.akt_QF_fuel * e.fCO2;
@@ -232,13 +277,13 @@ void BookHumidity(Booking& b) {
   if (z.Zvlhcovani && z.akt_Potreba_Zvlhcovani > 0)
     for (int p = 0; p < z.hum_PocetZarizeni && p < static_cast<int>(z.hum_Zarizeni.size()); ++p) {
       const ZarizeniHum& d = z.hum_Zarizeni[static_cast<std::size_t>(p)];
-      Add(b.EntryOf(b.entries.humidifiers[static_cast<std::size_t>(p)], d), &EN_standard::akt_rh_Qfuel,
+      Add(b.EntryOf(b.entries.humidifiers[static_cast<std::size_t>(p)], d, "zvlhčovač"), &EN_standard::akt_rh_Qfuel,
           &EN_standard::akt_rh_NPrimE, &EN_standard::akt_rh_CO2, d.akt_QH_fuel);
     }
   if (z.Odvlhcovani && z.akt_Potreba_Odvlhcovani > 0)
     for (int p = 0; p < z.dehum_PocetZarizeni && p < static_cast<int>(z.dehum_Zarizeni.size()); ++p) {
       const ZarizeniDeHum& d = z.dehum_Zarizeni[static_cast<std::size_t>(p)];
-      Add(b.EntryOf(b.entries.dehumidifiers[static_cast<std::size_t>(p)], d), &EN_standard::akt_rh_Qfuel,
+      Add(b.EntryOf(b.entries.dehumidifiers[static_cast<std::size_t>(p)], d, "odvlhčovač"), &EN_standard::akt_rh_Qfuel,
           &EN_standard::akt_rh_NPrimE, &EN_standard::akt_rh_CO2, d.akt_QDH_fuel);
     }
 }

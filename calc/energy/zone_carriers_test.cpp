@@ -132,6 +132,57 @@ TEST_F(DeliveredEnergyHour, EntriesHeldForThePassBookAsSearchedEachHour) {
   EXPECT_EQ(held.heating[0], held.heating[1]);
 }
 
+// Two sources of one carrier with other factors: a district-heating code twice with another CO2 factor,
+// and one own carrier's name twice with another primary factor. The carrier is booked once with the
+// first source's factors, and the user is told once per source, by name, whether
+// the pass holds the entries or searches them every hour; equal factors and the reference variants
+// say nothing.
+TEST_F(DeliveredEnergyHour, SameCarrierWithOtherFactorsIsToldOnceNamingBoth) {
+  struct Case {
+    uint8_t code;
+    const char* own_name;
+    float npe2, co2_2;
+    std::size_t notices;
+  };
+  const Case cases[] = {{8, "", 1.0f, 0.3f, 1}, {13, "bioplyn", 0.5f, 0.1f, 1}, {8, "", 1.0f, 0.1f, 0}};
+  for (const Case& k : cases)
+    for (const bool hold : {false, true}) {
+      SetUp();
+      Zone& z = Z(1);
+      z.Nazev = "byty";
+      z.Vytapeni = true;
+      z.akt_Potreba_Vytapeni = 500;
+      z.vyt_PocetZdroju = 2;
+      const char* source_names[] = {"předávací stanice A", "předávací stanice B"};
+      for (std::size_t p = 0; p < 2; ++p) {
+        ZdrojVytapeni& s = z.vyt_Zdroj[p];
+        s.Nazev = source_names[p];
+        s.Energonositel = s.Energonositel_ref = k.code;
+        s.VlastniEN = k.own_name;
+        s.fNPE = p == 0 ? 1.0f : k.npe2;
+        s.fCO2 = p == 0 ? 0.1f : k.co2_2;
+        s.akt_Qh_fuel = 100;
+      }
+      ZoneCarrierEntries held;
+      for (uint8_t variant : {1, 3})
+        for (int hour = 1; hour <= 3; ++hour)
+          BookZoneHourCarriers(*rc, names, {variant, 1, 1, hour, 1}, 0, ZoneRecord{}, nullptr, hold ? &held : nullptr);
+      SCOPED_TRACE(std::to_string(k.code) + (hold ? " held" : " searched"));
+      ASSERT_EQ(C(1).Pocet, 1);
+      EXPECT_FLOAT_EQ(C(1).Typ[0].akt_ht_CO2, 20);  // 200 Wh × 0.1, the first source's factor
+      ASSERT_EQ(rc->idleSystemNotices.size(), k.notices);
+      if (k.notices == 0) continue;
+      const std::string& n = rc->idleSystemNotices[0];
+      EXPECT_NE(n.find("V zóně č. 1 (byty)"), std::string::npos) << n;
+      EXPECT_NE(n.find("\"předávací stanice A\" (fNPE 1, fCO2 0,1 kg/kWh)"), std::string::npos) << n;
+      EXPECT_NE(n.find("\"předávací stanice B\" (" + std::string(k.code == 8 ? "fNPE 1, fCO2 0,3" : "fNPE 0,5, fCO2 0,1") +
+                       " kg/kWh)"),
+                std::string::npos)
+          << n;
+      EXPECT_NE(n.find("nebyly použity"), std::string::npos) << n;
+    }
+}
+
 // Warm-air heating with a gas boiler: 134 Wh of fans and 20 Wh of pumps make the hour's 154 Wh of heating
 // auxiliary energy, all of it on grid electricity. Whatever carrier the zone record names for the air device
 // (gas, the record's zero; an own carrier; electricity itself), and whatever carrier a ventilation device
