@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/chart_control.h"
 #include "platform/forms/data_control.h"
@@ -152,14 +154,21 @@ public:
     }
 
 protected:
+    // Every user action anywhere pulls the whole window again: the list is rebuilt, and its current
+    // folder chosen, only when the folders shown change, so that a list the user scrolled or a folder
+    // the user clicked once stays as it is.
     void pullOwn(std::string_view) override {
-        list_->clear();
+        std::vector<std::pair<QString, int>> rows;
         int above = 1;  // list(-1) is the current folder, list(-2) its parent and so on up to the root
         while (!dirs_().list(-above - 1).empty()) ++above;
         int depth = 0;
-        for (int up = above; up >= 1; --up, ++depth) add(indented(depth, dirs_().list(-up), up == above), -up);
-        list_->setCurrentRow(depth - 1);
-        for (int i = 0; i < dirs_().listCount(); ++i) add(indented(depth, dirs_().list(i), false), i);
+        for (int up = above; up >= 1; --up, ++depth) rows.emplace_back(indented(depth, dirs_().list(-up), up == above), -up);
+        for (int i = 0; i < dirs_().listCount(); ++i) rows.emplace_back(indented(depth, dirs_().list(i), false), i);
+        if (!shows(rows)) {
+            list_->clear();
+            for (const auto& [text, index] : rows) add(text, index);
+            list_->setCurrentRow(depth - 1);
+        }
         setToolTipPath();
     }
 
@@ -168,6 +177,14 @@ private:
     static QString indented(int depth, const std::string& full, bool root) {
         const std::string name = root ? full : full.substr(full.find_last_of('/') + 1);
         return QString(2 * depth, ' ') + qs(name);
+    }
+    [[nodiscard]] bool shows(const std::vector<std::pair<QString, int>>& rows) const {
+        if (list_->count() != static_cast<int>(rows.size())) return false;
+        for (int i = 0; i < list_->count(); ++i) {
+            const QListWidgetItem* item = list_->item(i);
+            if (item->text() != rows[i].first || item->data(Qt::UserRole).toInt() != rows[i].second) return false;
+        }
+        return true;
     }
     void add(const QString& text, int index) {
         auto* item = new QListWidgetItem(text, list_);

@@ -305,6 +305,46 @@ TEST_F(RendererControlsTest, FolderListShowsItsPathFromTheRootAndOpensAFolderAbo
     fs::remove_all(dir.parent_path());
 }
 
+// Any user action pulls the window again: a folder list the user scrolled keeps its first visible row
+// and the folder clicked once stays chosen; only new contents (another folder opened, a folder added)
+// rebuild it with the current folder chosen.
+TEST_F(RendererControlsTest, FolderListKeepsTheUsersScrollUntilItsFoldersChange) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "vbf_renderer_scroll" / "DAT";
+    for (int i = 10; i < 50; ++i) fs::create_directories(dir / ("Slozka" + std::to_string(i)));
+    frmSlozky f(rt);
+    f.Dir1.move(120, 120, 3000, 1500);
+    f.Dir1.setPath(dir.string());
+    f.show();
+    auto* list = qobject_cast<QListWidget*>(renderer.widgetOf(f.Dir1));
+    ASSERT_NE(list, nullptr);
+    QCoreApplication::processEvents();
+    const int current = list->currentRow();
+    const auto firstVisible = [list] { return list->indexAt(QPoint(2, 2)).row(); };
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list must scroll";
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const int scrolledTo = firstVisible();
+    ASSERT_GT(scrolledTo, current);
+    list->setCurrentRow(list->count() - 2);  // a single click only marks the folder
+    renderer.syncAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstVisible(), scrolledTo);
+    EXPECT_EQ(list->currentRow(), list->count() - 2);
+    EXPECT_EQ(fs::path(f.Dir1.path()), dir) << "a single click opens nothing";
+
+    fs::create_directories(dir / "Slozka50");
+    f.Dir1.refresh();
+    renderer.syncAll();
+    EXPECT_EQ(list->count(), current + 1 + 41) << "a new folder is listed";
+    EXPECT_EQ(list->currentRow(), current);
+
+    f.Dir1.setPath((dir / "Slozka10").string());
+    renderer.syncAll();
+    EXPECT_EQ(list->count(), current + 2);
+    EXPECT_EQ(list->currentRow(), current + 1) << "the folder opened is chosen";
+    fs::remove_all(dir.parent_path());
+}
+
 struct frmVyber : vbf::Form {
     explicit frmVyber(vbf::Runtime& rt) : Form(rt, "frmVyber") {
         move(0, 0, 6000, 3000);
