@@ -14,6 +14,7 @@
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
+#include "calc/zones/zone_file_totals.h"
 #include "common/hourly_zone_columns.h"
 #include "common/idle_system_notice.h"
 #include "common/records/record_file.h"
@@ -211,9 +212,13 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   s.Value("Obestavěný objem zóny (z vnějších rozměrů):", ZoneGrossVolume(z), "m3");
   s.Value("Objem vzduchu v zóně V:", z.V, "m3");
   s.Value("Počet osob v zóně:", z.VypoctenyPocetOsob, "");
-  // Two lines, each within the page's width (a wrapped line would lose its indent).
-  s.Text("Poznámka: Osoby obytných podzón se pro potřebu teplé vody sčítají po skupinách (30 a 40 m2 na osobu)");
-  s.Text("a každá skupina se zaokrouhluje na celé osoby, podzóna proto může uvádět necelý počet osob.");
+  // Only a zone whose persons are rounded by residential group explains the rounding: in a zone of
+  // offices alone the note would speak of groups it has none of. Two lines, each within the page's
+  // width (a wrapped line would lose its indent).
+  if (HasResidentialPersonGroup(rc.options.TaskPrefix, zone)) {
+    s.Text("Poznámka: Osoby obytných podzón se pro potřebu teplé vody sčítají po skupinách (30 a 40 m2 na osobu)");
+    s.Text("a každá skupina se zaokrouhluje na celé osoby, podzóna proto může uvádět necelý počet osob.");
+  }
   s.Value("Energeticky vztažná plocha:", z.EnVztPlocha, "m2");
   s.Value("Celková plocha obálky:", z.CelkObalPlocha, "m2");
   s.Label("Vytápění:", z.Vytapeni ? "ano" : "ne");

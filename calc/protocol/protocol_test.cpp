@@ -13,6 +13,7 @@
 #include "calc/protocol/protocol_sections.h"
 #include "calc/protocol/run_protocol.h"
 #include "common/records/record_file.h"
+#include "common/records/sub_zone_record.h"
 #include "common/records/thermal_bridge_record.h"
 #include "platform/text/cp1250.h"
 #include "testsupport/temp_dir.h"
@@ -405,6 +406,55 @@ TEST(DecimalSeparator, LocaleNames) {
   EXPECT_EQ(DecimalSeparatorOfLocale("cs_CZ.UTF-8"), ',');  // installed or not
   EXPECT_EQ(DecimalSeparatorOfLocale("sk_SK"), ',');
   EXPECT_EQ(DecimalSeparatorOfLocale("en_US.UTF-8"), '.');
+}
+
+// The note on rounding persons by residential group stands only where the zone has such a group: a
+// residential sub-zone in the calculation whose persons follow from 30 or 40 m2 of floor area a person.
+// Offices alone, persons entered directly, another area per person, a sub-zone left out or no sub-zone
+// file at all leave it out.
+TEST_F(ProtocolFixture, PersonsNoteOnlyForAZoneWithAResidentialPersonGroup) {
+  using common::records::SubZoneRecord;
+  struct Case {
+    const char* what;
+    int kind, persons_mode;
+    float per_person;
+    int16_t included;
+    bool note;
+  };
+  const Case cases[] = {
+      {"family house, 30 m2 a person", 0, 0, 30.0f, 1, true},
+      {"block of flats, 40 m2 a person", 0, 0, 40.0f, 1, true},
+      {"open-plan office", 1, 0, 10.0f, 1, false},
+      {"residential, persons entered", 0, 1, 30.0f, 1, false},
+      {"residential, 25 m2 a person", 0, 0, 25.0f, 1, false},
+      {"residential, left out", 0, 0, 30.0f, 0, false},
+  };
+  const std::string note = platform::text::cp1250_from_utf8("Poznámka: Osoby obytných podzón");
+  const auto has_note = [&] {
+    OpenProtocol(*rc, 1);
+    WriteZoneParametersProtocol(*rc, 1, 1);
+    CloseProtocol(*rc, 1);
+    return ReadBytes(dir.path() / "Dum.out").find(note) != std::string::npos;
+  };
+  rc->Zones.At(1).Zahrnout = true;
+  EXPECT_FALSE(has_note()) << "no sub-zone file";
+  for (const Case& c : cases) {
+    SubZoneRecord office = common::records::new_sub_zone_record();
+    office.set_f32("AirVolume", 100.0f);
+    office.set_f32("ReferenceFloorSpace", 100.0f);
+    office.set_f32("InternalFloorSpace", 100.0f);
+    office.set_u8("SubZoneKind", 1);
+    office.set_f32("FloorSpacePerPerson", 10.0f);
+    SubZoneRecord tested = office;
+    tested.set_u8("SubZoneKind", static_cast<uint8_t>(c.kind));
+    tested.set_u8("PersonsMode", static_cast<uint8_t>(c.persons_mode));
+    tested.set_f32("FloorSpacePerPerson", c.per_person);
+    tested.set_i16("IncludeInCalculation", c.included);
+    const std::vector<SubZoneRecord> records{office, tested};
+    ASSERT_TRUE(common::records::write_records<common::records::SubZoneRecordLayout>(
+        dir.path() / "Dum.D01", std::span<const SubZoneRecord>(records)));
+    EXPECT_EQ(has_note(), c.note) << c.what;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "calc/model/input_file_checks.h"
 #include "calc/zones/subzone_format_check.h"
 #include "calc/model/trimmed.h"
+#include "common/file_paths.h"
 #include "common/records/collector_system_record.h"
 #include "common/records/pv_system_record.h"
 #include "common/records/sub_zone_record.h"
@@ -105,6 +106,14 @@ bool HasSubzoneData(Reporter& report, const std::string& task_prefix, int zone, 
                                                            kDiskErrorMessage))
     found = found || SubzoneCounts(r);
   return found;
+}
+
+bool HasResidentialPersonGroup(const std::string& task_prefix, int zone) {
+  const auto path = ZoneFileOf<SubZoneRecordLayout>(task_prefix, zone);
+  if (!common::FileExists(path) || common::FileSize(path) % SubZoneRecordLayout::kLength != 0) return false;
+  for (const auto& r : ReadCalcRecords<SubZoneRecordLayout>(path, kDiskErrorMessage))
+    if (takes_part_in_calculation(r) && residential_person_group(r) != 0) return true;
+  return false;
 }
 
 bool AnyUnheatedSpaceFlag(const UnheatedSpaceRecord& record) {

@@ -31,6 +31,11 @@ namespace calc {
 // false; a missing file gives false.
 [[nodiscard]] bool HasSubzoneData(Reporter& report, const std::string& task_prefix, int zone, int zone_count);
 
+// True when a sub-zone of the zone that takes part in the calculation belongs to a residential person
+// group (its persons are summed and rounded to whole persons by group for the hot water). A missing
+// file, or one of an older format (the input checks have warned of it), gives false without a word.
+[[nodiscard]] bool HasResidentialPersonGroup(const std::string& task_prefix, int zone);
+
 // A row of the four construction tables (interior and exterior, opaque and glazed) of the record in use.
 [[nodiscard]] bool AnyUnheatedSpaceFlag(const common::records::UnheatedSpaceRecord& record);
 // A row of the two thermal-bridge tables of the record in use.

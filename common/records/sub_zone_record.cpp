@@ -39,6 +39,14 @@ bool takes_part_in_calculation(const SubZoneRecord& r) {
          r.f32("InternalFloorSpace") > 0;
 }
 
+int residential_person_group(const SubZoneRecord& r) {
+  if (r.u8("SubZoneKind") != sub_zone::kResidential || r.u8("PersonsMode") == 1) return 0;
+  const float per_person = r.f32("FloorSpacePerPerson");
+  for (int group : {30, 40})
+    if (std::fabs(per_person - static_cast<float>(group)) <= 0.01f) return group;
+  return 0;
+}
+
 bool has_previous_version_tag(const SubZoneRecord& r) { return r.text("VersionTag") == "2020"; }
 
 int standard_profile_non_residential(const SubZoneRecord& r) {

@@ -303,6 +303,12 @@ enum ProfileKind : uint8_t { kStandardProfile = 0, kOwnProfile = 1 };
 // and InternalFloorSpace all above 0.
 [[nodiscard]] bool takes_part_in_calculation(const SubZoneRecord& r);
 
+// The residential group a sub-zone's persons join for the hot water: 30 or 40 (m2 of floor area per
+// person) for a residential sub-zone whose persons follow from its floor area at one of these (within
+// 0.01 m2); 0 for every other sub-zone (persons entered directly, another area per person, or not
+// residential), whose persons are not rounded by group.
+[[nodiscard]] int residential_person_group(const SubZoneRecord& r);
+
 // True for a record of the older version (trimmed tag "2020").
 [[nodiscard]] bool has_previous_version_tag(const SubZoneRecord& r);
 

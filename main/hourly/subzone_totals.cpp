@@ -49,9 +49,9 @@ void AddPersons(SubZoneTotals& t, const SubZoneRecord& r) {
     t.persons += r.f32("MaxPersons");
     return;
   }
-  const float per_person = r.f32("FloorSpacePerPerson");
-  if (NearlyEqual(per_person, 30.0f)) JoinGroup(t.group30, r);
-  else if (NearlyEqual(per_person, 40.0f)) JoinGroup(t.group40, r);
+  const int group = common::records::residential_person_group(r);
+  if (group == 30) JoinGroup(t.group30, r);
+  else if (group == 40) JoinGroup(t.group40, r);
   // A residential sub-zone at any other floor area per person adds no persons.
 }
 

@@ -214,6 +214,18 @@ void OpeningTabs::LayoutApplied() {
   for (vbf::ComboBox* list : {&cmbMenenaKce, &cmbOvladani}) vbf::SetComboBoxListWidth(*list, 1.6);
   for (vbf::CommandButton* button : {&cmdVlozitStandStineni, &cmdDefinovatStandStineni, &cmdUlozitCloneni, &cmdPouzitCloneni})
     vbf::SetFlatBorder(*button);
+  // The shading tab's controls were made in groups of a kind (all number fields first), so Tab and
+  // Enter would leap from the device switches to the control mode and come back to the fields only
+  // after the rest of the page. They go down the tab as they stand: the movable shading's column from
+  // the switch to the catalogue buttons, then the junctions, the shutters and the joint infiltration.
+  std::vector<vbf::Control*> shading{&chkPouzitaClona, &chkDetStineni, &txtNumber[33], &txtNumber[15]};
+  for (int i = 0; i < 3; ++i) shading.push_back(&optPoloha[i]);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{
+           &txtNumber[20], &txtNumber[21], &chkZaluzie45, &cmbOvladani, &cmdPouzitCloneni, &cmdUlozitCloneni,
+           &txtNumber[3], &txtNumber[4], &txtNumber[5], &txtNumber[35], &cmbOkenice, &txtNumber[17], &txtNumber[18],
+           &txtNumber[19]})
+    shading.push_back(c);
+  TabOrderByRows(form_, {shading});
 }
 
 void OpeningTabs::FitMarksToScreen(int dpi) {

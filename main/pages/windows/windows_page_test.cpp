@@ -19,6 +19,7 @@
 #include "main/shell/path_to_tbc.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
@@ -1290,6 +1291,36 @@ TEST_F(WindowsPageTest, ARefusedStoreKeepsTheTypedOpeningShownInsteadOfGoingOn) 
   host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
   EXPECT_TRUE(page->unload());
   EXPECT_EQ(Openings(openings()), before);
+}
+
+// Tab goes down the shading tab as its controls stand: the device and its details, the two factors,
+// the position, the two solar values, the blinds, the control mode and the catalogue buttons, then the
+// junctions, the shutters and the joint infiltration; Shift+Tab comes back the same way.
+TEST_F(WindowsPageTest, TabGoesDownTheShadingTab) {
+  Open(openings());
+  page->GoToLastForm();
+  page->SSTab1.setTab(2);
+  page->chkPouzitaClona.setValue(1);
+  page->chkDetStineni.setValue(1);
+  page->txtNumber[35].setText("0,15");  // shutters: their mode list takes part
+  const auto name = [](const vbf::Control* c) {
+    return c->name() + (c->index() >= 0 ? "(" + std::to_string(c->index()) + ")" : "");
+  };
+  ASSERT_TRUE(page->chkPouzitaClona.setFocus());
+  std::vector<std::string> walked;
+  for (int step = 0; step < 19; ++step) {
+    ASSERT_TRUE(vbf::tabToNext(*page));
+    walked.push_back(name(page->activeControl()));
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"chkDetStineni", "txtNumber(33)", "optPoloha(0)", "optPoloha(1)",
+                                              "optPoloha(2)", "txtNumber(20)", "txtNumber(21)", "chkZaluzie45",
+                                              "cmbOvladani", "cmdPouzitCloneni", "cmdUlozitCloneni", "txtNumber(3)",
+                                              "txtNumber(4)", "txtNumber(5)", "txtNumber(35)", "cmbOkenice",
+                                              "txtNumber(17)", "txtNumber(18)", "txtNumber(19)"}));
+  ASSERT_TRUE(page->chkZaluzie45.setFocus());
+  ASSERT_TRUE(vbf::tabToNext(*page, true));
+  EXPECT_EQ(name(page->activeControl()), "txtNumber(21)");
+  page->unload();
 }
 
 }  // namespace
