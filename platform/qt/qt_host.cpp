@@ -26,9 +26,26 @@ QtHost::QtHost() : clipboard_(std::make_unique<QtClipboard>()), printer_(std::ma
 
 QtHost::~QtHost() = default;
 
+namespace {
+
+// Whether `window` is `modal` or a window opened over it (owned by it through its parents).
+bool ownedBy(const QWidget* window, const QWidget* modal) {
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == modal) return true;
+    return false;
+}
+
+}  // namespace
+
+// A dialog belongs to the window that must be answered. While a modal window runs, the window
+// manager may still have the activation on a window the modal one blocks (the click that opened the
+// box reached the program before the window manager's focus change): a box owned by that window
+// was kept over it but under the modal window, which then sat blocked by a box nobody saw.
 QWidget* QtHost::dialogParent() const {
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !ownedBy(active, modal)) return modal;
+    if (active) return active;
     return windows_ ? windows_->activeFormWindow() : nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
+#include <QWindow>
 #include <QImage>
 #include <QDir>
 #include <QFileDialog>
@@ -153,6 +155,69 @@ TEST_F(QtHostTest, MessageBoxIsWideEnoughForItsTitle) {
               MsgResult::OK);
     EXPECT_GT(titleWidth, 0);
     EXPECT_GE(width, titleWidth + 100);
+}
+
+// While a modal window runs, the activation may still rest on a window it blocks (the window manager
+// had not moved it yet): a box owned by that window stood behind the modal one. Whatever window is
+// active, a box or an input box belongs to the modal window and is modal itself; a window opened over
+// the modal one keeps its own boxes.
+TEST_F(QtHostTest, BoxesBelongToTheModalWindowEvenWhenABlockedWindowIsActive) {
+    QWidget owner;
+    owner.setWindowTitle("owner");
+    owner.show();
+    owner.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &owner);
+    QWidget modal;
+    modal.setWindowTitle("modal");
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QCoreApplication::processEvents();
+    owner.activateWindow();  // as a window manager may leave it
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    ASSERT_EQ(QApplication::activeWindow(), &owner);
+
+    struct Seen {
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        bool modal = false;
+    };
+    const auto look = [](QWidget& box, Seen& seen) {
+        seen.parent = box.parentWidget();
+        seen.transientParent = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+        seen.modal = box.isModal();
+    };
+    Seen box, input;
+    whenShown<QMessageBox>(host, [&](QMessageBox& b) {
+        look(b, box);
+        b.buttons().front()->click();
+    });
+    EXPECT_EQ(host.msgBox("x", MsgButtons::OK, MsgIcon::Critical, "t"), MsgResult::OK);
+    whenShown<QInputDialog>(host, [&](QInputDialog& d) {
+        look(d, input);
+        d.reject();
+    });
+    EXPECT_EQ(host.inputBox("p", "t", "d"), std::nullopt);
+    for (const Seen& seen : {box, input}) {
+        EXPECT_EQ(seen.parent, &modal);
+        EXPECT_EQ(seen.transientParent, modal.windowHandle());
+        EXPECT_TRUE(seen.modal);
+    }
+
+    // A window opened over the modal one (its own dialog) is where its boxes belong.
+    QDialog over(&modal);
+    over.setWindowTitle("over");
+    over.show();
+    over.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &over);
+    whenShown<QMessageBox>(host, [&](QMessageBox& b) {
+        look(b, box);
+        b.buttons().front()->click();
+    });
+    EXPECT_EQ(host.msgBox("x", MsgButtons::OK, MsgIcon::Critical, "t"), MsgResult::OK);
+    EXPECT_EQ(box.parent, &over);
 }
 
 TEST_F(QtHostTest, InputBoxReturnsTheTextOrNothingOnStorno) {

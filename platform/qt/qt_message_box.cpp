@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 
 namespace platform::qt {
 namespace {
@@ -112,6 +113,11 @@ MsgResult runMessageBox(QWidget* parent, std::string_view text, MsgButtons butto
     const MsgResult onEscape = escapeResult(buttons);
     for (const auto& [button, result] : made)
         if (result == onEscape) box.setEscapeButton(button);
+    // Shown, the box takes the activation from whatever window the window manager left it on.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     box.exec();
     for (const auto& [button, result] : made)
         if (box.clickedButton() == button) return result;
