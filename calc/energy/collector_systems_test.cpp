@@ -11,19 +11,20 @@ namespace {
 
 using common::records::CollectorSystemRecord;
 
-TEST(CollectorSystems, HotWaterCaseByHand) {
-  // 21 June 12:00–13:00 at 50° N, a horizontal flat collector of 2 m² (η0 0.8, a1 4, a2 0.01, Tm 50 °C)
-  // under Dh = 0 and Bh = 800 W/m² at 20 °C outside. Horizontal and no diffuse light: the plane gets
-  // exactly the beam 800 W/m² (tilt factor cos θ/cos θz = 1, no ground part at tilt 0); the modifier
-  // curve 1.0 at 0°, 0.9 at 10°, ... so at θ = θz the beam modifier is linear in the curve.
+// A flat collector of 2 m² (η0 0.8, a1 4, Tm 50 °C), one of it, a flat modifier curve of 1.
+CollectorSystemRecord TwoSquareMetreCollector() {
   CollectorSystemRecord r;
   r.set_f32("CollectorAperture", 2);
   r.set_f32("Eta0", 0.8f);
   r.set_f32("LossCoefficientA1", 4);
-  r.set_f32("LossCoefficientA2", 0.01f);
   r.set_f32("MeanFluidTemperature", 50);
-  for (int k = 0; k < 10; ++k) r.set_f32("LongitudinalModifiers", 1.0f - 0.1f * static_cast<float>(k), static_cast<std::size_t>(k));
+  for (std::size_t k = 0; k < 10; ++k) r.set_f32("LongitudinalModifiers", 1, k);
   r.set_i16("CollectorCount", 1);
+  return r;
+}
+
+// 21 June 12:00–13:00 at 50° N, Bh = 800 W/m² and no diffuse light, 20 °C outside.
+SolarSystemHour JuneNoonBeam() {
   SolarSystemHour h;
   h.month = 6;
   h.day = 21;
@@ -31,6 +32,18 @@ TEST(CollectorSystems, HotWaterCaseByHand) {
   h.latitude = 50;
   h.outdoor = 20;
   h.beam = 800;
+  return h;
+}
+
+TEST(CollectorSystems, HotWaterCaseByHand) {
+  // 21 June 12:00–13:00 at 50° N, a horizontal flat collector of 2 m² (η0 0.8, a1 4, a2 0.01, Tm 50 °C)
+  // under Dh = 0 and Bh = 800 W/m² at 20 °C outside. Horizontal and no diffuse light: the plane gets
+  // exactly the beam 800 W/m² (tilt factor cos θ/cos θz = 1, no ground part at tilt 0); the modifier
+  // curve 1.0 at 0°, 0.9 at 10°, ... so at θ = θz the beam modifier is linear in the curve.
+  CollectorSystemRecord r = TwoSquareMetreCollector();
+  r.set_f32("LossCoefficientA2", 0.01f);
+  for (int k = 0; k < 10; ++k) r.set_f32("LongitudinalModifiers", 1.0f - 0.1f * static_cast<float>(k), static_cast<std::size_t>(k));
+  const SolarSystemHour h = JuneNoonBeam();
   const double theta = common::solar::SolarRadToDeg(common::solar::SunZenithAngle(h.Instant()));
   ASSERT_NEAR(theta, 27.1, 0.2);  // 50 − 23.45 = 26.55 at noon; the hour's middle is about 30 min later
   const double kb = 1.0 - theta / 100;  // the curve is 1 − angle/100
@@ -74,20 +87,8 @@ TEST(CollectorSystems, HotWaterCaseByHand) {
 // temperature or a1 left at 0 would read as a collector colder than the air and give more than the
 // complete one.
 TEST(CollectorSystems, ARecordWithoutProductionDataGivesNoHeat) {
-  CollectorSystemRecord r;
-  r.set_f32("CollectorAperture", 2);
-  r.set_f32("Eta0", 0.8f);
-  r.set_f32("LossCoefficientA1", 4);
-  r.set_f32("MeanFluidTemperature", 50);
-  for (std::size_t k = 0; k < 10; ++k) r.set_f32("LongitudinalModifiers", 1, k);
-  r.set_i16("CollectorCount", 1);
-  SolarSystemHour h;
-  h.month = 6;
-  h.day = 21;
-  h.hour = 13;
-  h.latitude = 50;
-  h.outdoor = 20;
-  h.beam = 800;
+  const CollectorSystemRecord r = TwoSquareMetreCollector();
+  const SolarSystemHour h = JuneNoonBeam();
   ASSERT_GT(CollectorSystemHourOutput(r, h), 0.0);
   CollectorSystemRecord no_fluid = r;
   no_fluid.set_f32("MeanFluidTemperature", 0);

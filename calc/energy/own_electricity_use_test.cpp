@@ -35,6 +35,24 @@ class OwnElectricityUseHour : public ::testing::Test {
   Zone& Z() { return rc->Zones.At(1); }
   Zone_EnergyCarriers& C() { return rc->carriers.ZoneCarriers.at(0); }
 
+  // 100 Wh of auxiliary energy on the grid (40 for heating, 60 for cooling) and a battery of 1 kWh
+  // holding `stored` Wh that loses 10 % in conversion, beside `pv` Wh of the zone's own PV.
+  EN_standard& AuxiliaryOnTheGridBesideABattery(float pv, float stored) {
+    C().aktivniFV_in = true;
+    C().FV_Vyuziti = 2;
+    EN_standard& grid = C().Typ[0];
+    grid.akt_ax_Qfuel = 100;
+    grid.akt_ax_QfuelH = 40;
+    grid.akt_ax_QfuelC = 60;
+    Zone& z = Z();
+    z.akt_Qfv = pv;
+    z.fv_TypAkumulace = 1;
+    z.fv_KapacitaBateriiFV = 1000;
+    z.fv_EnergieVBaterii = stored;
+    z.fv_bat_ZtrataKonverzeDCAC = 10;
+    return grid;
+  }
+
   static ZoneRecord Record(const char* pv_slot, const char* chp_slot1, const char* chp_slot2 = "") {
     ZoneRecord r;
     r.set_text("fv_Ucel", pv_slot, 0);
@@ -102,18 +120,8 @@ TEST_F(OwnElectricityUseHour, APvSurplusFillsTheStoragesInTheirOrderAndTheRestGo
 // emptied: it delivers 19.8 Wh, which FV_in's parts take as 40 : 60 and the grid's parts give up in the
 // same ratio, so both sides' parts still add up to their totals.
 TEST_F(OwnElectricityUseHour, ABatteryEmptiedOnAuxiliaryEnergyMovesItsPartsAlong) {
-  C().aktivniFV_in = true;
-  C().FV_Vyuziti = 2;
-  EN_standard& grid = C().Typ[0];
-  grid.akt_ax_Qfuel = 100;
-  grid.akt_ax_QfuelH = 40;
-  grid.akt_ax_QfuelC = 60;
-  Zone& z = Z();
-  z.akt_Qfv = 40;
-  z.fv_TypAkumulace = 1;
-  z.fv_KapacitaBateriiFV = 1000;
-  z.fv_EnergieVBaterii = 22;
-  z.fv_bat_ZtrataKonverzeDCAC = 10;
+  EN_standard& grid = AuxiliaryOnTheGridBesideABattery(40, 22);
+  const Zone& z = Z();
   UseOwnPVElectricity(*rc, pools, 1, 0, Record("pomocné energie a větrání", ""));
   const OwnElectricityUse& pv = C().FV_in;
   EXPECT_NEAR(pv.akt_ax_Qfuel, 59.8f, 1e-4);
@@ -142,18 +150,7 @@ TEST_F(OwnElectricityUseHour, ABatteryAloneAtNightGivesAuxiliaryEnergyItsParts) 
   for (const auto& k : cases) {
     SCOPED_TRACE(k.stored);
     C().FV_in = {};
-    C().aktivniFV_in = true;
-    C().FV_Vyuziti = 2;
-    EN_standard& grid = C().Typ[0];
-    grid.akt_ax_Qfuel = 100;
-    grid.akt_ax_QfuelH = 40;
-    grid.akt_ax_QfuelC = 60;
-    Zone& z = Z();
-    z.akt_Qfv = 0;
-    z.fv_TypAkumulace = 1;
-    z.fv_KapacitaBateriiFV = 1000;
-    z.fv_EnergieVBaterii = k.stored;
-    z.fv_bat_ZtrataKonverzeDCAC = 10;
+    EN_standard& grid = AuxiliaryOnTheGridBesideABattery(0, k.stored);
     UseOwnPVElectricity(*rc, pools, 1, 0, Record("pomocné energie a větrání", ""));
     const OwnElectricityUse& pv = C().FV_in;
     EXPECT_NEAR(pv.akt_ax_Qfuel, k.delivered, 1e-4);
