@@ -1,7 +1,10 @@
 // The coverage pairs of the storage tanks following the sources of the systems.
 #include "main/pages/zone/zone_tank_coverage.h"
+#include "main/pages/zone/zone_tank_shares.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <string>
 #include <vector>
@@ -91,6 +94,78 @@ TEST_F(TankCoverageTest, PairsFollowTheSourcesOfTheSystemsInUse) {
     SyncTankSources(grid, c.systems, c.mode, c.name);
     EXPECT_EQ(Row(14), c.row) << c.what;
     EXPECT_EQ(Row(18), Row(14)) << c.what;
+  }
+}
+
+// A tank row that does not add up to 100 is rewritten in proportion, or with the demand's shares when
+// it holds none; the last named pair takes what the rounded others leave.
+TEST_F(TankCoverageTest, TankSharesAreMadeWholeInProportionOrByTheDemand) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> pairs;  // tank 1's pairs: name, share
+    std::array<float, 9> defaults;
+    TankShareState state;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"within a thousandth of 100", {{"A", "50"}, {"B", "49.9995"}}, {}, TankShareState::Balanced, "A:50 B:49.9995 "},
+      {"a hundredth short", {{"A", "50"}, {"B", "49.99"}}, {}, TankShareState::Rewritten, "A:50.0 B:50.0 "},
+      {"three equal thirds", {{"A", "30"}, {"B", "30"}, {"C", "30"}}, {}, TankShareState::Rewritten,
+       "A:33.3 B:33.3 C:33.4 "},
+      {"a single pair", {{"A", "40"}}, {}, TankShareState::Rewritten, "A:100.0 "},
+      {"all zero: the demand's shares", {{"A", "0"}, {"B", "0"}}, {80, 20}, TankShareState::Rewritten,
+       "A:80.0 B:20.0 "},
+      {"an unnamed share counts in the sum, pairs after the last name stay",
+       {{"A", "10"}, {"B", "10"}, {"", "30"}}, {}, TankShareState::Rewritten, "A:20.0 B:80.0 :30 "},
+      {"no source named", {{"", "30"}}, {}, TankShareState::NoSource, ":30 "},
+  };
+  for (const Case& c : cases) {
+    for (int col = 1; col <= 19; ++col) grid.setTextMatrix(14, col, "");
+    for (std::size_t k = 0; k < c.pairs.size(); ++k) {
+      grid.setTextMatrix(14, static_cast<int>(2 * k + 1), c.pairs[k].first);
+      grid.setTextMatrix(14, static_cast<int>(2 * k + 2), c.pairs[k].second);
+    }
+    EXPECT_EQ(BalanceTankShares(grid, 1, c.defaults, '.'), c.state) << c.what;
+    EXPECT_EQ(Row(14), c.row) << c.what;
+  }
+}
+
+// The demand's shares of tank 1's named pairs: each source weighted by its system's share, hot water
+// given by temperature by its part of the rise from where the system's previous source stopped.
+TEST_F(TankCoverageTest, DefaultSharesFollowTheSystemsAndTheirSources) {
+  struct Cell {
+    int row, col;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    CoverageDemand demand;
+    std::vector<Cell> cells;  // source rows 5..13 and the pair names of row 14
+    std::array<float, 2> shares;
+  };
+  const Case cases[] = {
+      {"two systems at 80 and 20", {1, {80, 20, 0}},
+       {{5, 1, "A"}, {5, 2, "100"}, {8, 1, "B"}, {8, 2, "100"}, {14, 1, "A"}, {14, 3, "B"}}, {80, 20}},
+      {"one system counts whole whatever its share field", {0, {30, 70, 0}},
+       {{5, 1, "A"}, {5, 2, "100"}, {8, 1, "B"}, {8, 2, "100"}, {14, 1, "A"}, {14, 3, "B"}}, {100, 0}},
+      {"the third system's rows are ignored with two systems", {1, {50, 50, 0}},
+       {{5, 1, "A"}, {5, 2, "100"}, {11, 1, "A"}, {11, 2, "100"}, {14, 1, "A"}}, {50, 0}},
+      {"a negative share counts as 0", {0},
+       {{5, 1, "A"}, {5, 2, "-100"}, {6, 1, "B"}, {6, 2, "100"}, {14, 1, "A"}, {14, 3, "B"}}, {0, 100}},
+      {"no systems chosen", {-1}, {{5, 1, "A"}, {5, 2, "100"}, {14, 1, "A"}}, {0, 0}},
+      {"hot water by temperature ranges", {0, {100, 0, 0}, true, 10, 55},
+       {{5, 1, "A"}, {5, 2, "1"}, {5, 4, "35"}, {6, 1, "B"}, {6, 2, "1"}, {6, 4, "55"}, {14, 1, "A"}, {14, 3, "B"}},
+       {100.0f * 25 / 45, 100.0f * 20 / 45}},
+      {"hot water not above cold water: a rise of 45 K", {0, {100, 0, 0}, true, 10, 10},
+       {{5, 1, "A"}, {5, 2, "1"}, {5, 4, "19"}, {14, 1, "A"}}, {20, 0}},
+  };
+  for (const Case& c : cases) {
+    for (int r = 5; r <= 14; ++r)
+      for (int col = 1; col <= 19; ++col) grid.setTextMatrix(r, col, "");
+    for (const Cell& cell : c.cells) grid.setTextMatrix(cell.row, cell.col, cell.text);
+    const auto d = DefaultCoverageShares(grid, c.demand, '.');
+    EXPECT_NEAR(d[0], c.shares[0], 1e-3) << c.what;
+    EXPECT_NEAR(d[1], c.shares[1], 1e-3) << c.what;
   }
 }
 
