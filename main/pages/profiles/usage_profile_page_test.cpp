@@ -1145,6 +1145,52 @@ TEST_F(UsageProfilePageTest, ChoiceListsTurnTheTextCommandsOffAndEightOfThemMove
   ASSERT_TRUE(p.unload());
 }
 
+// A list's positions are the codes the record stores: the entries of every list, the "not entered"
+// code 3 of the four quantities that may go without, and the calendar lists of each quantity.
+TEST_F(UsageProfilePageTest, ChoiceListsHoldTheStoredCodesInTheirOrder) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const std::vector<std::pair<const char*, std::vector<const char*>>> lists = {
+      {"cmbPritomnost", {"1 hodnota platná po celý rok", "12 hodnot platných pro jednotlivé měsíce",
+                         "detailní hodinové průběhy"}},
+      {"cmbTiVyt", {"1 hodnota platná po celý rok", "12 hodnot platných pro jednotlivé měsíce",
+                    "detailní hodinové průběhy", "bez zadání (prostor bez vytápění)"}},
+      {"cmbTiChlaz", {"1 hodnota", "12 hodnot", "detailní", "bez zadání (prostor bez chlazení)"}},
+      {"cmbMetodaRHPlus", {"1 hodnota", "12 hodnot", "detailní", "bez zadání (prostor bez zvlhčování)"}},
+      {"cmbMetodaRHMinus", {"1 hodnota", "12 hodnot", "detailní", "bez zadání (prostor bez odvlhčování)"}},
+      {"cmbTypVetrani", {"přirozené větrání", "nucené a kombinované větrání"}},
+      {"cmbMetodaPrirozVetr", {"výpočet na základě přítomnosti osob", "přímé zadání hodnot"}},
+      {"cmbMetodaNucVetr", {"výpočet na základě přítomnosti osob", "přímé zadání hodnot v m3/h/m2",
+                            "přímé zadání podílu z jmenovitého průtoku v %"}},
+      {"cmbMetodaZiskyOsoby", {"výpočet na základě přítomnosti osob", "přímé zadání hodnot"}},
+      {"cmbMetodaVlhkost", {"výpočet na základě přítomnosti osob", "přímé zadání hodnot"}},
+      {"cmbVychTV", {"měrná denní spotřeba vztažená na 1 osobu",
+                     "měrná denní spotřeba vztažená na 1 m2 podlahové plochy",
+                     "denní spotřeba vztažená na obecnou měrnou jednotku"}},
+      {"cmbRocniSpotrebaTV", {"výpočtem z měrné hodnoty v l/(m2.rok)", "přímým zadáním v podzóně"}},
+      {"cmbOsvetl", {"individuální ovládání", "centrální ovládání", "společné ovládání"}},
+  };
+  for (const auto& [name, entries] : lists) {
+    const auto& list = p.ctl<vbf::ComboBox>(name);
+    ASSERT_EQ(list.listCount(), static_cast<int>(entries.size())) << name;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      EXPECT_TRUE(list.list(static_cast<int>(i)).starts_with(entries[i])) << name << " " << i << ": " << list.list(static_cast<int>(i));
+  }
+  for (const char* name : {"cmbPrirozVetr", "cmbNucVetr", "cmbZiskyOsoby", "cmbZiskySpotr", "cmbOsvetleni", "cmbVlhkost", "cmbTV"})
+    EXPECT_EQ(p.ctl<vbf::ComboBox>(name).listCount(), 3) << name;
+  ASSERT_EQ(p.cmbAtyp1_Vyuziti.indexes().size(), 12u);
+  for (int k = 0; k < 12; ++k) {
+    ASSERT_EQ(p.cmbAtyp1_Vyuziti[k].listCount(), 2) << k;
+    EXPECT_EQ(p.cmbAtyp1_Vyuziti[k].list(0), "jen svatky") << k;
+    EXPECT_EQ(p.cmbAtyp1_Vyuziti[k].list(1), "i ostatni") << k;
+  }
+  for (ProfileQuantity q : {ProfileQuantity::kOccupancy, ProfileQuantity::kHotWater}) {
+    EXPECT_EQ(p.ListItem(q, "_atyp2", 52).caption(), "52");
+    EXPECT_EQ(p.ListItem(q, "_Dny1", 7).caption(), "7");
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 // A typed value spreads at once, without leaving the box: one value for the year fills the months,
 // monthly values give the mean, a time share follows its quantity, and the list row shows the value.
 TEST_F(UsageProfilePageTest, AChangedBoxSpreadsAtOnceAndTheListRowFollows) {
