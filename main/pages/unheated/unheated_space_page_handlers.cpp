@@ -321,7 +321,9 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       check("chkpvUred", k).Click += [this, k] {
         if (check("chkVrstva", 200 + k).value() == 1)  // a reduction from the calculator is tinted
           box("txtUred", 200 + k).setBackColor(check("chkpvUred", k).value() == 1 ? kCalculated : kWindow);
-        if (groundReductionOpen_) return;
+        // A form being shown or blanked only sets the box: the calculator and the clearing of its stored
+        // inputs answer the user's own tick.
+        if (groundReductionOpen_ || showing_) return;
         if (check("chkpvUred", k).value() == 1) {
           OpenGroundReductionCalculator(k);
           if (!groundReductionTaken_) check("chkpvUred", k).setValue(0);

@@ -1869,6 +1869,38 @@ TEST_F(UnheatedSpacePageTest, CatalogueBridgeMovesTheFocusOnlyWhenTaken) {
   state.catalogues.frmKatMosty = {};
 }
 
+// A form shown (moving between forms, a block inserted) only sets the ground-reduction box: the
+// calculator opens for the user's tick alone, so a stored calculation is never offered to Storno away.
+TEST_F(UnheatedSpacePageTest, ShowingAFormWithACalculatedGroundReductionLeavesTheCalculatorShut) {
+  auto calculated = Garage();
+  calculated.set_i16("GroundCalcUsed_e", -1, 0);
+  calculated.set_i16("GroundCalcKind_e", 1, 0);
+  calculated.set_f32("GroundValue4_e", 36.0f, 0);
+  auto cellar = Garage();
+  cellar.set_text("SpaceName", "Sklep");
+  Write(spaceFile(), {calculated, cellar});
+  int calls = 0;
+  Open(spaceFile(), [&](const std::string&, const std::string&, const std::optional<calculators::GroundReductionInputs>&) {
+    ++calls;
+    return std::optional<calculators::GroundReductionAnswer>();
+  });
+  EXPECT_EQ(page->check("chkpvUred", 0).value(), 1);
+  page->GoToNextForm();
+  EXPECT_EQ(page->check("chkpvUred", 0).value(), 0);
+  page->GoToFirstForm();
+  page->SetBlock(1, 1);
+  ASSERT_EQ(page->InsertBlockAsk(false), 2);
+  page->GoToFirstForm();
+  EXPECT_EQ(calls, 0);
+  page->StoreCurrentForm();
+  for (const std::size_t form : {0u, 1u}) {  // the space and its copy after it
+    const auto stored = Records(spaceFile()).at(form);
+    EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), -1) << form;
+    EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 36.0f) << form;
+  }
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputsUntilStorno) {
   std::optional<calculators::GroundReductionAnswer> answer;
   std::optional<calculators::GroundReductionInputs> handed;
