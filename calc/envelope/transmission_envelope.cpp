@@ -131,13 +131,15 @@ void AddCurtainWallTransmission(std::span<CurtainWallRecord> records, const Enve
       continue;
     }
     const double u_t = r.f32("TransparentU"), u_o = r.f32("OpaqueU"), dr = r.f32("ShutterResistance");
+    const double a_t = r.f32("TotalTransparentArea"), a_o = r.f32("TotalOpaqueArea");
     double u_t_corr = u_t, u_eff = r.f32("SectionU");
+    // The parts' areas weighted over the wall's own total: the section's areas over the total would
+    // count one section of a wall of several.
     if (dr > 0.0 && u_t > 0.0) {
       u_t_corr = shuttered_transmittance(u_t, dr);
-      u_eff = (u_t_corr * r.f32("SectionTransparentArea") + u_o * r.f32("SectionOpaqueArea")) / area;
+      u_eff = (u_t_corr * a_t + u_o * a_o) / area;
     }
     sums.Hd += static_cast<float>(area * u_eff * b);
-    const double a_t = r.f32("TotalTransparentArea"), a_o = r.f32("TotalOpaqueArea");
     r.set_f32("HdOpaque", static_cast<float>(a_o * u_o * b));
     r.set_f32("HdTransparent", static_cast<float>(a_t * u_t_corr * b));
     const float un_o = required_u(r, "RequiredUN20Opaque", 0.3f);

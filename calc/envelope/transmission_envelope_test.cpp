@@ -146,6 +146,22 @@ TEST(EnvelopeTransmission, CurtainWallWithShutters) {
   EXPECT_NEAR(c.Hd_ref, 6 * 1.2 + 4 * 0.24, 1e-5);
 }
 
+TEST(EnvelopeTransmission, ShutteredCurtainWallCountsEverySection) {
+  // The wall above as one, two and three like sections: each section loses 8.428571 W/K, so the
+  // zone's Hd is that times the count and equals the sum of the two parts the record keeps.
+  for (const float count : {1.0f, 2.0f, 3.0f}) {
+    CurtainWallRecord r = ShutteredCurtainWall();
+    r.set_f32("SectionCount", count);
+    r.set_f32("TotalArea", 10.0f * count);
+    r.set_f32("TotalTransparentArea", 6.0f * count);
+    r.set_f32("TotalOpaqueArea", 4.0f * count);
+    std::vector<CurtainWallRecord> walls = {r};
+    const EnvelopeCoefficients c = ComputeEnvelopeTransmission({}, {}, walls, {}, zone());
+    EXPECT_NEAR(c.Hd, 8.428571 * count, 1e-4) << count << " sections";
+    EXPECT_NEAR(c.Hd, walls[0].f32("HdTransparent") + walls[0].f32("HdOpaque"), 1e-4) << count << " sections";
+  }
+}
+
 TEST(EnvelopeTransmission, CurtainWallResultsGoIntoIncludedRecordsOnly) {
   // The same wall as above with its U,N,20 values left 0: the included record gets the defaults 1.5 and
   // 0.3 and the products A_t 6 x U_ws 1.0714286 = 6.4285714, A_o 4 x 0.5 = 2, 6 x 1.5 = 9, 4 x 0.3 = 1.2;
