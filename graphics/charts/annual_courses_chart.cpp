@@ -73,6 +73,19 @@ void ForEachPoint(const Series& s, bool daily, int firstDay, int lastDay, Visit 
   }
 }
 
+// The values that belong to the span itself: its own days or hours, without the last day or hour
+// before it that starts the curve on the left edge. A one-day span thus sums its 24 hours, not 25.
+template <class Visit>
+void ForEachValueOfSpan(const Series& s, bool daily, int firstDay, int lastDay, Visit visit) {
+  if (daily) {
+    for (int d = firstDay + 1; d <= lastDay + 1; ++d)
+      if (d > 0 && d <= 365) visit(s.daily[static_cast<std::size_t>(d - 1)]);
+  } else {
+    for (int h = 24 * firstDay + 1; h <= 24 * (lastDay + 1); ++h)
+      if (h > 0 && h <= 8760) visit(s.hourly[static_cast<std::size_t>(h - 1)]);
+  }
+}
+
 void TimeAxis(draw::Canvas& canvas, int firstDay, int lastDay) {
   static constexpr std::array<const char*, 11> kLastDays{"31",  "59",  "90",  "120", "151", "181",
                                                          "212", "243", "273", "304", "334"};
@@ -348,7 +361,7 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
     if (!slot.drawn) continue;
     double total = 0;
     int n = 0;
-    ForEachPoint(series[i], slot.valueKind != 0, first, last, [&](float v) {
+    ForEachValueOfSpan(series[i], slot.valueKind != 0, first, last, [&](float v) {
       if (v > slot.max) slot.max = v;
       if (v < slot.min) slot.min = v;
       total += v;

@@ -113,6 +113,34 @@ TEST_F(CoursesChartTest, ABuildingQuantityAndALeftOutZone) {
   EXPECT_TRUE(caption);
 }
 
+// A span after 1 January: its curve starts on the left edge from the last hour (day) before the span,
+// but the statistics hold the span's own hours (days) only, so a day's sum is what its 24 rows add up to.
+TEST_F(CoursesChartTest, StatisticsHoldOnlyTheSpansOwnHoursAndDays) {
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                   [](int, int h, int c) { return c == 1 ? h * 1000.0 : 0.0; }, false);
+  struct Case {
+    std::uint8_t valueKind;
+    int firstDay, lastDay;
+    float min, max, mean, sum;
+  };
+  // Hours 337..360 are 15 January, 313..336 the 14th; a day's daily value is the sum of its hours.
+  for (const Case& c : {Case{0, 14, 14, 337, 360, 348.5F, 8364}, Case{1, 14, 14, 8364, 8364, 8364, 8364},
+                        Case{0, 13, 14, 313, 360, 336.5F, 16152}, Case{1, 13, 14, 7788, 8364, 8076, 16152},
+                        Case{1, 0, 1, 300, 876, 588, 1176}}) {
+    courses.courseSlots[0].quantity = 6;  // heating need, column 1, in Wh
+    courses.courseSlots[0].valueKind = c.valueKind;
+    courses.firstDay = c.firstDay;
+    courses.lastDay = c.lastDay;
+    (void)Draw();
+    const CourseSlot& slot = courses.courseSlots[0];
+    const std::string what = std::to_string(c.valueKind) + " " + std::to_string(c.firstDay);
+    EXPECT_FLOAT_EQ(slot.min, c.min) << what;
+    EXPECT_FLOAT_EQ(slot.max, c.max) << what;
+    EXPECT_FLOAT_EQ(slot.mean, c.mean) << what;
+    EXPECT_FLOAT_EQ(slot.sum, c.sum) << what;
+  }
+}
+
 // Each value of the left axis sits on its own grid line and ends before the plot's edge, however
 // much wider the lowest value is than the highest; the end date stays inside the picture.
 TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
