@@ -198,7 +198,7 @@ TimeTicks TimeAxisTicks(int days) {
 }
 
 std::string JoinAxisCaption(const std::string& caption, const std::string& unit) {
-  const std::string shown = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit == "C" ? "°C" : unit;
+  const std::string shown = ShownCourseUnit(unit);
   if (caption.empty()) return shown;
   if (caption.find(unit) != std::string::npos) return caption;
   return caption + ", " + shown;

@@ -35,10 +35,13 @@ TEST(AnnualCourses, TicksCaptionsAndStatistics) {
   AnnualCourses courses;
   courses.courseSlots[0] = {1, 0, 0, 0, 0, {}, "Wh", "Potřeba na vytápění", 0, 2.5F, 1, 365, true};
   courses.courseSlots[2] = {1, 0, 0, 0, 0, {}, "%", "Vnitřní rel. vlhkost", 30, 60, 45, 0, true};
+  courses.courseSlots[3] = {1, 0, 0, 0, 0, {}, "C", "Teplota ext. vzduchu", -1.5F, 3.3F, 1.46F, 0, true};
   EXPECT_EQ(CourseStatisticsText(courses, ','),
             "POTŘEBA NA VYTÁPĚNÍ:\r\n  - minimální hodnota: 0,00 kWh\r\n  - maximální hodnota: 2,50 kWh\r\n"
             "  - průměrná hodnota: 1,00 kWh\r\n  - součet: 365,00 kWh\r\n\r\nVNITŘNÍ REL. VLHKOST:\r\n"
-            "  - minimální hodnota: 30,00 %\r\n  - maximální hodnota: 60,00 %\r\n  - průměrná hodnota: 45,00 %");
+            "  - minimální hodnota: 30,00 %\r\n  - maximální hodnota: 60,00 %\r\n  - průměrná hodnota: 45,00 %\r\n\r\n"
+            "TEPLOTA EXT. VZDUCHU:\r\n  - minimální hodnota: -1,50 °C\r\n  - maximální hodnota: 3,30 °C\r\n"
+            "  - průměrná hodnota: 1,46 °C");
 }
 
 class CoursesChartTest : public testsupport::HeadlessTest {
