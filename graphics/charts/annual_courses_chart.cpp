@@ -121,11 +121,20 @@ void TimeAxis(draw::Canvas& canvas, int firstDay, int lastDay) {
 // The ten values of an axis, each centred on its grid line and kept clear of the plot: the left
 // axis's labels end a little before the plot's left edge, the right axis's start a little after its
 // right edge, so that neither a line nor the frame runs through a number.
+// One decimal, or as many more (up to four) as keep the ten labels of a small range apart: a course
+// of tenths of a kWh would otherwise read 0,5 at two grid lines and 0,5 for its top of 0,55.
+std::string ValueLabelPattern(double step) {
+  std::string pattern = "##0.0";
+  for (double unit = 0.1; step < unit && pattern.size() < 8; unit /= 10) pattern += '0';
+  return pattern;
+}
+
 void ValueLabels(draw::Canvas& canvas, const Axis& axis, bool left, char separator) {
   constexpr double kGap = 8;
+  const std::string pattern = ValueLabelPattern((static_cast<double>(axis.max) - axis.min) / 9.0);
   for (int k = 0; k <= 9; ++k) {
     const double v = k == 0 ? axis.min : k == 9 ? axis.max : axis.min + (axis.max - axis.min) * k / 9.0;
-    const std::string label = common::FormatPattern(v, "##0.0", separator);
+    const std::string label = common::FormatPattern(v, pattern, separator);
     const double x = left ? kLeft - kGap - canvas.textWidth(label) : kRight + kGap;
     PrintAt(canvas, x, kBottom - kHeight * k / 9 - canvas.textHeight(label) / 2, label);
   }

@@ -176,6 +176,34 @@ TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
   EXPECT_EQ(labels, 10);
 }
 
+// A course of tenths of a kWh keeps its ten value labels apart and its top label at its greatest
+// value; a range of whole units keeps one decimal.
+TEST_F(CoursesChartTest, SmallRangesGetTheDecimalsThatKeepTheLabelsApart) {
+  struct Case {
+    double peakWh;
+    const char* bottom;
+    const char* top;
+  };
+  for (const Case& c : {Case{550, "0,00", "0,55"}, Case{45, "0,000", "0,045"}, Case{23000, "0,0", "23,0"}}) {
+    fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                     [&c](int, int h, int col) { return col == 1 && h % 24 == 12 ? c.peakWh : 0.0; },
+                                     false);
+    courses.courseSlots[0].quantity = 6;  // heating need, column 1, in Wh
+    courses.firstDay = 0;
+    courses.lastDay = 0;
+    (void)Draw();
+    std::vector<std::string> labels;
+    for (const auto& op : drawBox.canvas().displayList().ops)
+      if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->text.find(',') != std::string::npos)
+        labels.push_back(t->text);
+    ASSERT_EQ(labels.size(), 10U) << c.top;
+    EXPECT_EQ(labels.front(), c.bottom);
+    EXPECT_EQ(labels.back(), c.top);
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(std::unique(labels.begin(), labels.end()), labels.end()) << c.top << ": two grid lines share a label";
+  }
+}
+
 // The legend places the hourly entries under their heading and rule, then the daily heading, its rule
 // and entries, 60 units apart; zone texts only in a building of several zones.
 TEST_F(CoursesChartTest, TheLegendStacksHourlyAndDailyEntries) {
