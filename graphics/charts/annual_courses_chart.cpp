@@ -73,6 +73,19 @@ void ForEachPoint(const Series& s, bool daily, int firstDay, int lastDay, Visit 
   }
 }
 
+// The values that belong to the span itself: its own days or hours, without the last day or hour
+// before it that starts the curve on the left edge. A one-day span thus sums its 24 hours, not 25.
+template <class Visit>
+void ForEachValueOfSpan(const Series& s, bool daily, int firstDay, int lastDay, Visit visit) {
+  if (daily) {
+    for (int d = firstDay + 1; d <= lastDay + 1; ++d)
+      if (d > 0 && d <= 365) visit(s.daily[static_cast<std::size_t>(d - 1)]);
+  } else {
+    for (int h = 24 * firstDay + 1; h <= 24 * (lastDay + 1); ++h)
+      if (h > 0 && h <= 8760) visit(s.hourly[static_cast<std::size_t>(h - 1)]);
+  }
+}
+
 void TimeAxis(draw::Canvas& canvas, int firstDay, int lastDay) {
   static constexpr std::array<const char*, 11> kLastDays{"31",  "59",  "90",  "120", "151", "181",
                                                          "212", "243", "273", "304", "334"};
@@ -108,11 +121,20 @@ void TimeAxis(draw::Canvas& canvas, int firstDay, int lastDay) {
 // The ten values of an axis, each centred on its grid line and kept clear of the plot: the left
 // axis's labels end a little before the plot's left edge, the right axis's start a little after its
 // right edge, so that neither a line nor the frame runs through a number.
+// One decimal, or as many more (up to four) as keep the ten labels of a small range apart: a course
+// of tenths of a kWh would otherwise read 0,5 at two grid lines and 0,5 for its top of 0,55.
+std::string ValueLabelPattern(double step) {
+  std::string pattern = "##0.0";
+  for (double unit = 0.1; step < unit && pattern.size() < 8; unit /= 10) pattern += '0';
+  return pattern;
+}
+
 void ValueLabels(draw::Canvas& canvas, const Axis& axis, bool left, char separator) {
   constexpr double kGap = 8;
+  const std::string pattern = ValueLabelPattern((static_cast<double>(axis.max) - axis.min) / 9.0);
   for (int k = 0; k <= 9; ++k) {
     const double v = k == 0 ? axis.min : k == 9 ? axis.max : axis.min + (axis.max - axis.min) * k / 9.0;
-    const std::string label = common::FormatPattern(v, "##0.0", separator);
+    const std::string label = common::FormatPattern(v, pattern, separator);
     const double x = left ? kLeft - kGap - canvas.textWidth(label) : kRight + kGap;
     PrintAt(canvas, x, kBottom - kHeight * k / 9 - canvas.textHeight(label) / 2, label);
   }
@@ -185,7 +207,7 @@ TimeTicks TimeAxisTicks(int days) {
 }
 
 std::string JoinAxisCaption(const std::string& caption, const std::string& unit) {
-  const std::string shown = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit == "C" ? "°C" : unit;
+  const std::string shown = ShownCourseUnit(unit);
   if (caption.empty()) return shown;
   if (caption.find(unit) != std::string::npos) return caption;
   return caption + ", " + shown;
@@ -348,7 +370,7 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
     if (!slot.drawn) continue;
     double total = 0;
     int n = 0;
-    ForEachPoint(series[i], slot.valueKind != 0, first, last, [&](float v) {
+    ForEachValueOfSpan(series[i], slot.valueKind != 0, first, last, [&](float v) {
       if (v > slot.max) slot.max = v;
       if (v < slot.min) slot.min = v;
       total += v;

@@ -35,10 +35,13 @@ TEST(AnnualCourses, TicksCaptionsAndStatistics) {
   AnnualCourses courses;
   courses.courseSlots[0] = {1, 0, 0, 0, 0, {}, "Wh", "Potřeba na vytápění", 0, 2.5F, 1, 365, true};
   courses.courseSlots[2] = {1, 0, 0, 0, 0, {}, "%", "Vnitřní rel. vlhkost", 30, 60, 45, 0, true};
+  courses.courseSlots[3] = {1, 0, 0, 0, 0, {}, "C", "Teplota ext. vzduchu", -1.5F, 3.3F, 1.46F, 0, true};
   EXPECT_EQ(CourseStatisticsText(courses, ','),
             "POTŘEBA NA VYTÁPĚNÍ:\r\n  - minimální hodnota: 0,00 kWh\r\n  - maximální hodnota: 2,50 kWh\r\n"
             "  - průměrná hodnota: 1,00 kWh\r\n  - součet: 365,00 kWh\r\n\r\nVNITŘNÍ REL. VLHKOST:\r\n"
-            "  - minimální hodnota: 30,00 %\r\n  - maximální hodnota: 60,00 %\r\n  - průměrná hodnota: 45,00 %");
+            "  - minimální hodnota: 30,00 %\r\n  - maximální hodnota: 60,00 %\r\n  - průměrná hodnota: 45,00 %\r\n\r\n"
+            "TEPLOTA EXT. VZDUCHU:\r\n  - minimální hodnota: -1,50 °C\r\n  - maximální hodnota: 3,30 °C\r\n"
+            "  - průměrná hodnota: 1,46 °C");
 }
 
 class CoursesChartTest : public testsupport::HeadlessTest {
@@ -113,6 +116,34 @@ TEST_F(CoursesChartTest, ABuildingQuantityAndALeftOutZone) {
   EXPECT_TRUE(caption);
 }
 
+// A span after 1 January: its curve starts on the left edge from the last hour (day) before the span,
+// but the statistics hold the span's own hours (days) only, so a day's sum is what its 24 rows add up to.
+TEST_F(CoursesChartTest, StatisticsHoldOnlyTheSpansOwnHoursAndDays) {
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                   [](int, int h, int c) { return c == 1 ? h * 1000.0 : 0.0; }, false);
+  struct Case {
+    std::uint8_t valueKind;
+    int firstDay, lastDay;
+    float min, max, mean, sum;
+  };
+  // Hours 337..360 are 15 January, 313..336 the 14th; a day's daily value is the sum of its hours.
+  for (const Case& c : {Case{0, 14, 14, 337, 360, 348.5F, 8364}, Case{1, 14, 14, 8364, 8364, 8364, 8364},
+                        Case{0, 13, 14, 313, 360, 336.5F, 16152}, Case{1, 13, 14, 7788, 8364, 8076, 16152},
+                        Case{1, 0, 1, 300, 876, 588, 1176}}) {
+    courses.courseSlots[0].quantity = 6;  // heating need, column 1, in Wh
+    courses.courseSlots[0].valueKind = c.valueKind;
+    courses.firstDay = c.firstDay;
+    courses.lastDay = c.lastDay;
+    (void)Draw();
+    const CourseSlot& slot = courses.courseSlots[0];
+    const std::string what = std::to_string(c.valueKind) + " " + std::to_string(c.firstDay);
+    EXPECT_FLOAT_EQ(slot.min, c.min) << what;
+    EXPECT_FLOAT_EQ(slot.max, c.max) << what;
+    EXPECT_FLOAT_EQ(slot.mean, c.mean) << what;
+    EXPECT_FLOAT_EQ(slot.sum, c.sum) << what;
+  }
+}
+
 // Each value of the left axis sits on its own grid line and ends before the plot's edge, however
 // much wider the lowest value is than the highest; the end date stays inside the picture.
 TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
@@ -143,6 +174,34 @@ TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
     if (t->text.find("24:00") != std::string::npos) EXPECT_LE(t->topLeft.x + t->width, drawBox.width() / 15.0);
   }
   EXPECT_EQ(labels, 10);
+}
+
+// A course of tenths of a kWh keeps its ten value labels apart and its top label at its greatest
+// value; a range of whole units keeps one decimal.
+TEST_F(CoursesChartTest, SmallRangesGetTheDecimalsThatKeepTheLabelsApart) {
+  struct Case {
+    double peakWh;
+    const char* bottom;
+    const char* top;
+  };
+  for (const Case& c : {Case{550, "0,00", "0,55"}, Case{45, "0,000", "0,045"}, Case{23000, "0,0", "23,0"}}) {
+    fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                     [&c](int, int h, int col) { return col == 1 && h % 24 == 12 ? c.peakWh : 0.0; },
+                                     false);
+    courses.courseSlots[0].quantity = 6;  // heating need, column 1, in Wh
+    courses.firstDay = 0;
+    courses.lastDay = 0;
+    (void)Draw();
+    std::vector<std::string> labels;
+    for (const auto& op : drawBox.canvas().displayList().ops)
+      if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->text.find(',') != std::string::npos)
+        labels.push_back(t->text);
+    ASSERT_EQ(labels.size(), 10U) << c.top;
+    EXPECT_EQ(labels.front(), c.bottom);
+    EXPECT_EQ(labels.back(), c.top);
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(std::unique(labels.begin(), labels.end()), labels.end()) << c.top << ": two grid lines share a label";
+  }
 }
 
 // The legend places the hourly entries under their heading and rule, then the daily heading, its rule

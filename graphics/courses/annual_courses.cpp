@@ -17,13 +17,17 @@ AnnualCourses::AnnualCourses() {
   courseSlots[0].colour = platform::draw::rgb(0, 114, 181);
 }
 
+std::string ShownCourseUnit(const std::string& unit) {
+  return unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit == "C" ? "°C" : unit;
+}
+
 std::string CourseStatisticsText(const AnnualCourses& courses, char decimalSeparator) {
   std::string text;
   for (const CourseSlot& slot : courses.courseSlots) {
     if (slot.shown != 1 || !slot.drawn) continue;
     if (!Trim(text).empty()) text += "\r\n\r\n";
     const std::string unit = Trim(slot.unit);
-    const std::string shownUnit = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit;
+    const std::string shownUnit = ShownCourseUnit(unit);
     auto line = [&](const char* label, float value) {
       return std::string("  ") + label + " " + common::FormatPattern(value, "fixed", decimalSeparator) + " " + shownUnit;
     };

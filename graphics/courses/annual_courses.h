@@ -29,8 +29,12 @@ struct AnnualCourses {
   int firstDay = 0, lastDay = 364;
 };
 
-// The text of the statistics box: one block per shown slot, "Wh" shown as "kWh" and "g" as "kg",
-// the sum only for those two units; values with two decimals.
+// How a quantity's unit is shown beside its values (axis caption, statistics box): the hourly "Wh"
+// and "g" drawn in thousands as "kWh" and "kg", the tables' "C" as "°C", any other as it stands.
+std::string ShownCourseUnit(const std::string& unit);
+
+// The text of the statistics box: one block per shown slot, its unit as ShownCourseUnit shows it,
+// the sum only for "Wh" and "g"; values with two decimals.
 std::string CourseStatisticsText(const AnnualCourses& courses, char decimalSeparator);
 
 }  // namespace graphics
