@@ -406,6 +406,20 @@ void WriteBuildingOverviewProtocol(RunContext& rc, int variant) {
 
 namespace {
 
+// Whether an included zone keeps PV electricity for later: a battery that stores some energy or a hot-water
+// tank with a heat capacity (a tank heated with an efficiency of 0 counts: it takes the surplus and loses it).
+bool StoresPvElectricity(const RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout) continue;
+    const int kind = z.fv_TypAkumulace;
+    const bool battery = kind == 1 || kind == 3 || kind == 4;
+    const bool tank = kind == 2 || kind == 3 || kind == 4;
+    if ((battery && z.fv_KapacitaBateriiFV > 0) || (tank && z.fv_MaxKapacitaZasobniku > 0)) return true;
+  }
+  return false;
+}
+
 // What the evaluated building's panels produce and what of it neither the building uses nor the
 // network takes: the loss in its batteries and tanks (produced - used - left unused or exportable) and
 // the exportable electricity beyond what is exported, which decree 264/2020 does not count.
@@ -414,8 +428,12 @@ void WritePhotovoltaicBalance(RunContext& rc, Section& s) {
   if (!(b.sum_Qel_FV[0] > 0.0f)) return;
   b.sum_Qel_FV_Unused = AnnualUnusedPvElectricity(rc.hourly, rc.hourly.BuildingCsv.row_count() > 0,
                                                   rc.options.ZoneCount, rc.Zones);
-  // A loss is never negative: without batteries or tanks the rest differs from 0 only by rounding.
-  const float storage_loss = std::max(0.0f, b.sum_Qel_FV[0] - b.sum_Qel_FV_UsedIn[0] - b.sum_Qel_FV_Unused);
+  // Without a storage that holds anything nothing is lost in one: the rest of the three annual sums is
+  // then their rounding (a few Wh either way), which would show as a loss of 0,001 kWh or so. A loss is
+  // never negative.
+  const float storage_loss = StoresPvElectricity(rc)
+                                 ? std::max(0.0f, b.sum_Qel_FV[0] - b.sum_Qel_FV_UsedIn[0] - b.sum_Qel_FV_Unused)
+                                 : 0.0f;
   const EN_export& pv = rc.carriers.PvExport;
   const float uncounted = pv.Aktivni ? pv.MaxMoznyExport[0] - pv.SkutExport[0] : 0.0f;
   s.Value("Elektřina vyrobená fotovoltaickými systémy:", b.sum_Qel_FV[0], "kWh");

@@ -276,6 +276,45 @@ TEST_F(ProtocolFixture, CogenerationElectricityIsStatedWhereItGoes) {
   }
 }
 
+// The loss in the PV storage is what the panels produced less what the building used and what was left
+// unused or exportable. Without a battery or tank that holds anything that rest is the rounding of the
+// sums and the loss is 0; a storage that holds something shows its rest.
+TEST_F(ProtocolFixture, PvStorageLossIsZeroWithoutAStorageThatHoldsAnything) {
+  rc->hourly.ZoneCsv[0] = std::make_unique<platform::csv::CsvTable>();  // nothing left unused
+  rc->hourly.ZoneCsv[0]->set_has_column_names(true);
+  struct Case {
+    const char* name;
+    uint8_t kind;  // 0 none, 1 battery, 2 tank, 3 and 4 both
+    float battery_kwh, tank_kwh;
+    float used;
+    const char* loss;
+  };
+  const Case cases[] = {
+      {"no storage", 0, 0.0f, 0.0f, 1000.0f, "0,000"},
+      {"a battery storing nothing", 1, 0.0f, 0.0f, 1000.0f, "0,000"},
+      {"a tank without a capacity", 2, 0.0f, 0.0f, 1000.0f, "0,000"},
+      {"a battery that stores", 1, 9.6f, 0.0f, 987.5f, "12,501"},
+      {"a battery storing nothing beside a tank", 3, 0.0f, 5.0f, 987.5f, "12,501"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zone& z = rc->Zones.At(1);
+    z.Zahrnout = true;
+    z.fv_TypAkumulace = c.kind;
+    z.fv_KapacitaBateriiFV = c.battery_kwh;
+    z.fv_MaxKapacitaZasobniku = c.tank_kwh;
+    Building& b = rc->buildings.EvaluatedBuilding;
+    b.sum_Qel_FV[0] = 1000.0007f;  // the float sums of a year differ by a few Wh
+    b.sum_Qel_FV_UsedIn[0] = c.used;
+    OpenProtocol(*rc, 1);
+    WriteBuildingProtocol(*rc, 1);
+    CloseProtocol(*rc, 1);
+    std::string loss = std::string("Ztráty elektřiny z FV v akumulaci (baterie, zásobníky): \\tab ") + c.loss + " kWh";
+    if (UserDecimalSeparator() != ',') loss[loss.rfind(',')] = UserDecimalSeparator();
+    EXPECT_NE(ReadBytes(dir.path() / "Dum.out").find(platform::text::cp1250_from_utf8(loss)), std::string::npos);
+  }
+}
+
 // The coupling section lists each ordered pair of zones with a coupling in the variant written, and says
 // in a line when there is none, so that an empty section cannot pass for a lost one.
 TEST_F(ProtocolFixture, ZoneCouplingSectionListsThePairsOrSaysThereAreNone) {

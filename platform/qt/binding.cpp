@@ -356,6 +356,16 @@ void Binding::act(std::function<void()> action) {
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
     // The focus the program moved shows the selection its entry made (a box entered selects its text).
     if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(editField())) pullSelection();
+    // Whether the user has clicked or typed in the box since the focus came into it. The focus leaving
+    // for another box ends it, also when the program moves it (while the window is brought up to date);
+    // the window losing and regaining the activation, or a popup, does not.
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) touchedSinceEntry_ = false;
+    } else if (event->type() == QEvent::FocusIn &&
+               static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        touchedSinceEntry_ = true;  // the click that entered it
+    }
     if (pulling_ || window_.syncing()) return false;
     switch (event->type()) {
         case QEvent::FocusIn: {
@@ -391,6 +401,8 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease: {
+            if (event->type() == QEvent::MouseButtonPress && watched == editField())
+                keepEntrySelection(*static_cast<QMouseEvent*>(event));
             const QPointer<Binding> alive(this);
             forwardMouse(watched, *static_cast<QMouseEvent*>(event));
             if (!alive) return false;  // a handler closed the form
@@ -399,8 +411,11 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::FocusOut: holdingSelection_ = false; return false;
-        case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress:
+            touchedSinceEntry_ = true;
+            return handleKey(*static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod: {
+            touchedSinceEntry_ = true;
             auto* im = static_cast<QInputMethodEvent*>(event);
             if (!editField() || im->commitString().isEmpty()) return false;
             pushSelection();
@@ -410,6 +425,21 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         }
         default: return false;
     }
+}
+
+// The user's first click into a text box that took the focus without a click (by Tab, by Enter, or
+// because the program put it there) enters it as a click into an unfocused box does: the value its
+// entry selected stays selected, so what is typed replaces it. A later click places the caret under
+// the pointer, so that one digit can be corrected; so does any click once the user has typed or moved
+// the caret, or when the whole value is not selected.
+void Binding::keepEntrySelection(const QMouseEvent& press) {
+    auto* line = qobject_cast<QLineEdit*>(editField());
+    if (!line || !line->hasFocus() || holdingSelection_) return;
+    const bool first = !touchedSinceEntry_;
+    touchedSinceEntry_ = true;
+    if (!first || press.button() != Qt::LeftButton || (press.modifiers() & Qt::ShiftModifier)) return;
+    if (!dynamic_cast<vbf::TextBox*>(&control())) return;
+    holdingSelection_ = !line->text().isEmpty() && line->selectedText() == line->text();
 }
 
 namespace {

@@ -79,6 +79,7 @@ protected:
 private:
     bool handleKey(QKeyEvent& event);
     void forwardMouse(QObject* watched, const QMouseEvent& event);
+    void keepEntrySelection(const QMouseEvent& press);
     bool typeIntoField(QKeyEvent& event, int code, int shift);
     void pushSelection();
     void pullSelection();
@@ -89,6 +90,8 @@ private:
     bool pulling_ = false;
     // Between the press that clicked the focus into a line edit and its release (eventFilter).
     bool holdingSelection_ = false;
+    // The user has clicked or typed in the focused box since the focus came into it (eventFilter).
+    bool touchedSinceEntry_ = false;
     // The widget's own palette, before any colour of the model: what a system colour gives back.
     std::optional<QPalette> ownPalette_;
     bool ownAutoFill_ = false;

@@ -281,6 +281,75 @@ TEST_F(RendererTest, AClickIntoABoxSelectsItsValueSoTypingReplacesIt) {
     EXPECT_EQ(line->selectedText(), "č");
 }
 
+// The user's first click into a box that already holds the focus (entered by Tab, or put there by the
+// program) keeps the value its entry selected, as a click into an unfocused box does, so the typed
+// digit replaces it; a click after the user's own click or keys places the caret under the pointer, so
+// that one digit can be corrected.
+TEST_F(RendererTest, TheFirstClickIntoAFocusedBoxKeepsItsValueSelectedAndALaterOnePlacesTheCaret) {
+    vbf::Form f(rt, "frmX");
+    f.move(0, 0, 6000, 4000);
+    vbf::TextBox a(f, "txtA"), b(f, "txtB");
+    a.move(120, 240, 1500, 315);
+    b.move(120, 720, 1500, 315);
+    b.GotFocus += [&b] {  // as a number field of a page does
+        b.setSelStart(0);
+        b.setSelLength(b.editText().length());
+    };
+    f.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(f); }));
+    auto* line = widget<QLineEdit>(b);
+    const auto click = [line] {  // the user's click at the box's right end, past the value
+        const QPointF at(line->width() - 4, line->height() / 2);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, line->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QSpontaneKeyEvent::setSpontaneous(&e);
+            (void)QCoreApplication::instance()->notify(line, &e);
+        }
+    };
+    const auto typed = [&](const QString& digit) {
+        press(line, Qt::Key_5, digit);
+        return b.text();
+    };
+    struct Case {
+        const char* entry;
+        std::function<void()> enter;
+        std::string afterOneClick;  // the box's value after one more click and "5" typed
+    };
+    const std::vector<Case> cases{
+        {"by Tab", [&] { press(widget<QLineEdit>(a), Qt::Key_Tab); }, "5"},
+        {"by the program", [&] { (void)b.setFocus(); line->setFocus(Qt::OtherFocusReason); }, "5"},
+        {"by a click", [&] { click(); }, "25,05"},
+        {"by Tab, then the keys select all",
+         [&] {
+             press(widget<QLineEdit>(a), Qt::Key_Tab);
+             press(line, Qt::Key_End);
+             QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+             QCoreApplication::sendEvent(line, &ctrlA);
+         },
+         "25,05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        b.setText("25,0");
+        (void)a.setFocus();
+        widget<QLineEdit>(a)->setFocus();
+        c.enter();
+        ASSERT_EQ(f.activeControl(), &b);
+        ASSERT_EQ(line->selectedText(), "25,0");
+        click();
+        EXPECT_EQ(typed("5"), c.afterOneClick);
+        // Once the user has clicked into it, the next click places the caret where the pointer is.
+        b.setText("25,0");
+        b.setSelStart(0);
+        b.setSelLength(4);
+        renderer.syncAll();
+        click();
+        EXPECT_FALSE(line->hasSelectedText());
+        EXPECT_EQ(typed("5"), "25,05");
+    }
+}
+
 // What Shift with the arrows selects in a box (Qt extends the selection itself) becomes the runtime's
 // selection, so a menu command that comes next without a key of its own acts on it.
 TEST_F(RendererTest, WhatShiftAndTheArrowsSelectIsTheRuntimesSelection) {
