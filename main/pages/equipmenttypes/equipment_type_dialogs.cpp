@@ -104,8 +104,19 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
     if (dialog.loaded()) (void)dialog.unload();
   }
   if (chosen < 0 || chosen >= static_cast<int>(source->size())) return;
+  const auto& picked = (*source)[static_cast<std::size_t>(chosen)];
+  // A type that zones use keeps its kind: the zones name it as a heat source (or a cold source, ...)
+  // and hold copies of its values, which the values of another kind would overwrite on closing.
+  if (chkUsed.value() == 1 && picked.i16("DeviceKind") != cmbTypZarizeni.listIndex()) {
+    host().beep();
+    host().msgBox("Vybrané zařízení je jiného typu než zařízení na tomto formuláři, které je už použito v některé "
+                  "zóně. Typ použitého zařízení dodatečně změnit nelze - data nelze importovat. Zařízení jiného "
+                  "typu importujte do nového formuláře.",
+                  vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
   // The whole record is read before the choice: the form changes only when the chosen type is at hand.
-  const auto imported = equipment::ImportedType((*source)[static_cast<std::size_t>(chosen)],
+  const auto imported = equipment::ImportedType(picked,
                                                 std::string(platform::text::trim_blanks(txtString.text())),
                                                 chkUsed.value() == 1);
   auto r = imported;

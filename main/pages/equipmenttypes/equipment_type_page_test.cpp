@@ -1513,6 +1513,46 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   EXPECT_EQ(stored.f32("HasBypass"), 1.0f);
 }
 
+// A type that a zone uses keeps its kind: an air-handling unit picked for the used boiler's form is
+// refused and the form, the file and the zone's copy of its values stay the boiler's; the unused form next to it
+// takes the unit.
+TEST_F(EquipmentPageTest, ImportKeepsTheKindOfATypeAZoneUses) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Volný"));
+  Zone().set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  testsupport::TaskBuilder other{tmp.path(), "Jina"};
+  other.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  other.write();
+  auto& p = Open();
+  ASSERT_EQ(p.chkUsed.value(), 1);
+  const auto import = [&] {
+    host.onModal("frmVyberTZB", [](vbf::Form& d) {
+      auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+      choice.Combo1.setListIndex(0);
+      vbf::ui::click(choice.cmdOK);
+    });
+    p.ImportEquipmentType(rec::task_file_path(other.base(), "DT5"));
+  };
+  host.expectMsgBox(vbf::Contains("Typ použitého zařízení dodatečně změnit nelze"), vbf::MsgResult::OK);
+  import();
+  EXPECT_EQ(p.cmbTypZarizeni.listIndex(), 0);
+  EXPECT_EQ(p.txtString.text(), "Kotel");
+  EXPECT_EQ(p.txtNumber[0].text(), "92,0");
+  p.GoToNextForm();
+  ASSERT_EQ(p.chkUsed.value(), 0);
+  import();
+  EXPECT_EQ(p.cmbTypZarizeni.listIndex(), 3);
+  EXPECT_EQ(p.txtString.text(), "VZT");
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  EXPECT_EQ(types[0].i16("DeviceKind"), 0);
+  EXPECT_EQ(types[0].f32("HeatingEfficiency"), 92.0f);
+  EXPECT_EQ(types[1].i16("DeviceKind"), 3);
+  const auto zone = Read<rec::ZoneRecordLayout>()[0];
+  EXPECT_EQ(zone.f32("vyt_Zdroj.Ucinnost", 0), 92.0f);
+  EXPECT_EQ(zone.f32("vyt_Zdroj.TepVykon", 0), 12.5f);
+}
+
 // The mark of an absorption chiller's heat source follows the imported type: a cold source taken
 // into the heat source's form is not marked (its kind and name open, the form deletable), a heat
 // source of the same name is.
