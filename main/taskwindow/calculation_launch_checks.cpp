@@ -120,7 +120,7 @@ std::vector<EnteredProductionGap> EnteredProductionGaps(const main_hourly::Hourl
 
 std::string EnteredProductionGapsText(const std::vector<EnteredProductionGap>& gaps) {
   std::string text = "Hodinový soubor zóny neobsahuje přímo zadanou produkci ve všech hodinách roku (soubor byl "
-                     "zřejmě poškozen nebo zkrácen, např. při pádu programu nebo zaplnění disku):";
+                     "zřejmě zkrácen, poškozen nebo ztracen, např. při pádu programu nebo zaplnění disku):";
   for (const EnteredProductionGap& gap : gaps) {
     const bool pv = gap.kind == common::EnteredProduction::Photovoltaics;
     text += "\r\n- zóna č. " + std::to_string(gap.zone) + ", " +
