@@ -237,7 +237,7 @@ void AddWindowSolarGains(std::span<TransparentRecord> windows, const SolarGainsC
     p.shutter_resistance = w.f32("ShutterResistance");
     p.g = w.f32("SolarTransmittance");
     p.glazed = w.f32("GlazingCorrectionFactor");
-    p.view = w.f32("SkyViewFactor");
+    p.view = common::records::effective_sky_view_factor(w);
     p.emissivity = w.f32("Emissivity");
     p.tilt = w.f32("Slope");
     p.code = w.i16("Orientation");
@@ -264,7 +264,7 @@ void AddOpaqueSolarGains(std::span<OpaqueRecord> constructions, const SolarGains
     p.area = s.f32("NetSurface");
     p.u = s.f32("UValue");
     p.u_ref = s.f32("UReference");
-    p.view = s.f32("SkyViewFactor");
+    p.view = common::records::effective_sky_view_factor(s);
     p.emissivity = s.f32("Emissivity");
     p.tilt = s.f32("Slope");
     p.code = s.i16("Orientation");
@@ -287,7 +287,7 @@ void AddCurtainWallSolarGains(std::span<CurtainWallRecord> walls, const SolarGai
     t.shutter_resistance = c.f32("ShutterResistance");
     t.g = c.f32("GlazingG");
     t.glazed = c.f32("GlazingCorrectionFactor");
-    t.view = c.f32("SkyViewFactor");
+    t.view = common::records::effective_sky_view_factor(c);
     t.emissivity = c.f32("GlazingEmissivity");
     t.tilt = c.f32("Slope");
     t.code = c.i16("Orientation");

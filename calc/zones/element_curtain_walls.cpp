@@ -50,7 +50,7 @@ void SetCommon(Element& e, int number, const CurtainWallRecord& r, const FloatRo
   const PageOrientation o = OrientationFromCode(r.i16("Orientation"));
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
-  e.ViditelnostOblohy = r.f32("SkyViewFactor");
+  e.ViditelnostOblohy = common::records::effective_sky_view_factor(r);
   e.b = LimitReductionFactor(r.f32("ReductionFactor"));
 }
 

@@ -110,7 +110,7 @@ void BuildOne(RunContext& rc, int zone, int variant, int number, const OpaqueRec
   e.Alfa = c.f32("Alfa");
   e.Emisivita = c.f32("Emisivita");
   CorrectDoubleShell(e, rc.rounding);
-  e.ViditelnostOblohy = r.f32("SkyViewFactor");
+  e.ViditelnostOblohy = common::records::effective_sky_view_factor(r);
   e.b = LimitReductionFactor(r.f32("TemperatureReductionFactor"));
   ApplyFixedShading(e, ShadingOf(r), rc.rounding);
 }

@@ -71,6 +71,30 @@ TEST_F(OpaqueElements, LayeredCompositionGivesTheNodeModelOfItsLayers) {
   EXPECT_LE(h.size(), 30u);
 }
 
+// A record of the previous format ("2020") never stored its sky view factor: the calculation takes
+// what its page shows and stores on the next save (1 horizontal, 0.5 else), not the 0 in its bytes;
+// the current tag keeps the stored value.
+TEST_F(OpaqueElements, APreviousFormatRecordSeesTheSkyAsItsPageShows) {
+  struct Case {
+    const char* tag;
+    float slope, stored, expected;
+  };
+  const Case cases[] = {{"2020", 90.0f, 0.0f, 0.5f}, {"2020", 0.0f, 0.0f, 1.0f}, {"2020.4", 90.0f, 0.0f, 0.0f},
+                        {"2020.4", 35.0f, 0.8f, 0.8f}};
+  AddBrickWall();
+  for (const Case& c : cases) {
+    auto& r = AddWall("Zdivo", 20.0f, 0.3f);
+    r.set_text("VersionTag", c.tag);
+    r.set_f32("Slope", c.slope);
+    r.set_f32("SkyViewFactor", c.stored);
+  }
+  RunContext& run = Run();
+  BuildOpaqueElements(run, 1, kEvaluatedVariant);
+  const Zone& z = run.Zones.At(1);
+  ASSERT_EQ(z.PocetNK, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(z.NK[i].ViditelnostOblohy, cases[i].expected) << cases[i].tag << " " << i;
+}
+
 TEST_F(OpaqueElements, ReferenceVariantsUseTheFiveNodeModelWithTheReferenceU) {
   AddBrickWall();
   AddWall("Zdivo", 20.0f, 0.3f);

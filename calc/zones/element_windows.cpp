@@ -69,7 +69,7 @@ void BuildOne(RunContext& rc, int zone, int variant, int number, const Transpare
   }
   SetSurfaceCoefficients(e);
   e.Emisivita = r.f32("Emissivity");
-  e.ViditelnostOblohy = r.f32("SkyViewFactor");
+  e.ViditelnostOblohy = common::records::effective_sky_view_factor(r);
   e.b = LimitReductionFactor(r.f32("TemperatureReductionFactor"));
   e.Fg = r.f32("GlazingCorrectionFactor");
   ApplyFixedShading(e, FixedShadingOf(r), rc.rounding);

@@ -87,6 +87,24 @@ TEST_F(WindowElements, EvaluatedWindowsCarryAreaUGAndOrientationOfTheirRecords) 
   EXPECT_FLOAT_EQ(z.PK[1].Azimut, 90.0f);
 }
 
+// An opening of the previous format ("2020") never stored its sky view factor: 0.5 for a vertical one,
+// as its page shows; the current tag keeps the stored value.
+TEST_F(WindowElements, APreviousFormatOpeningSeesTheSkyAsItsPageShows) {
+  AddType("Okno");
+  auto& old = AddWindow("Okno", 2, 90.0f);
+  old.set_text("VersionTag", "2020");
+  old.set_f32("SkyViewFactor", 0.0f);
+  auto& current = AddWindow("Okno", 2, 90.0f);
+  current.set_text("VersionTag", "2022");
+  current.set_f32("SkyViewFactor", 0.3f);
+  RunContext& run = Run();
+  BuildWindowElements(run, 1, kEvaluatedVariant);
+  const Zone& z = run.Zones.At(1);
+  ASSERT_EQ(z.PocetPK, 2);
+  EXPECT_FLOAT_EQ(z.PK[0].ViditelnostOblohy, 0.5f);
+  EXPECT_FLOAT_EQ(z.PK[1].ViditelnostOblohy, 0.3f);
+}
+
 TEST_F(WindowElements, ReferenceWindowsGetGHalfAndTheStandardDeviceExceptTowardsNorth) {
   AddType("Okno", 1.0f);
   AddWindow("Okno", 2, 90.0f);  // J

@@ -22,6 +22,7 @@
 #include "calc/zones/sun_year.h"
 #include "calc/zones/surface_irradiance.h"
 #include "calc/zones/zone_record_reading.h"
+#include "common/entered_production.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 
@@ -483,7 +484,7 @@ void LoadCollectors(RunContext& rc, Zone& z, int zone, const ZoneRecord& r, cons
     z.sk_KolektoryZadany = AnyMonthAboveZero(r, "sk_Produkce");
     if (kind == 2 && files.NoSolarCollectorData(zone)) z.sk_KolektoryZadany = false;
   }
-  z.sk_PrimoZadanaProdukce = kind == 1 && z.sk_KolektoryZadany;
+  z.sk_PrimoZadanaProdukce = common::UsesEnteredProduction(r, common::EnteredProduction::Collectors);
   if (kind <= 2) {
     z.sk_UcinnostKolektoru = z.sk_KolektoryZadany ? 50.0f : 0.0f;
     const bool from_file = kind == 2 && z.sk_KolektoryZadany;
@@ -548,7 +549,7 @@ void LoadPhotovoltaics(Zone& z, int zone, const ZoneRecord& r, const ZoneSolarFi
     z.fv_PanelyZadany = AnyMonthAboveZero(r, "fv_Produkce");
     if (kind == 2 && files.NoPhotovoltaicData(zone)) z.fv_PanelyZadany = false;
   }
-  z.fv_PrimoZadanaProdukce = kind == 1 && z.fv_PanelyZadany;
+  z.fv_PrimoZadanaProdukce = common::UsesEnteredProduction(r, common::EnteredProduction::Photovoltaics);
   if (kind <= 2) {
     const bool from_file = kind == 2 && z.fv_PanelyZadany;
     z.fv_UcinnostFV = from_file ? files.PVSurfaceWeightedValue(zone) : (z.fv_PanelyZadany ? 15.0f : 0.0f);

@@ -78,7 +78,8 @@ frmImportKalorin::frmImportKalorin(vbf::Runtime& rt, shell::ShellState& state, t
 }
 
 NewTaskTarget frmImportKalorin::target() {
-  return {runtime(), state_, windows_, session_, lblDirDat, chkZalozitAdresar};
+  // The import asks before it replaces an existing task, and replaces it only when it has succeeded.
+  return {runtime(), state_, windows_, session_, lblDirDat, chkZalozitAdresar, true};
 }
 
 void frmImportKalorin::wire() {
@@ -130,8 +131,7 @@ void frmImportKalorin::chooseFile() {
   }
 }
 
-// Without an existing old task the import would end doing nothing, yet the folder step below may
-// already have emptied an existing task of the chosen name: the dialog stays open instead.
+// Without an existing old task the import would end doing nothing: the dialog stays open instead.
 bool frmImportKalorin::refuseMissingSource() {
   const std::string source = trimmed(txtCesta.text());
   std::error_code ec;

@@ -46,11 +46,16 @@ bool passLockTest(const NewTaskTarget& t, const std::string& task_path) {
 }
 
 // The task's own folder in the folder shown: refused like the task itself, offered for overwriting when
-// it exists, created when missing. lblDirDat shows it when it exists afterwards. False: stay open.
+// it exists, created when missing. lblDirDat shows it when it exists afterwards (always when the caller
+// creates the task and its folder). False: stay open.
 bool createOwnFolder(const NewTaskTarget& t, const std::string& name) {
   const std::string folder = common::JoinPath(name, trimmed(t.lblDirDat.caption()));
   const std::string path = taskPath(name, folder);
   if (refuseOpenTask(t, path) || !passLockTest(t, path)) return false;
+  if (t.created_by_caller) {
+    t.lblDirDat.setCaption(folder);
+    return true;
+  }
   vbf::Host& host = t.rt.host();
   std::error_code ec;
   if (common::DirectoryExists(folder)) {

@@ -22,6 +22,10 @@ struct NewTaskTarget {
   taskstore::TaskSession& session;
   vbf::Label& lblDirDat;           // the folder the task goes to
   vbf::CheckBox& chkZalozitAdresar;  // a folder of the task's own name
+  // An import that writes the task after the dialog and replaces an existing task of the name only
+  // once it has succeeded (asking first): the task's own folder is then only named here, neither
+  // emptied nor created, so that a failed import leaves the existing task and no empty folder behind.
+  bool created_by_caller = false;
 };
 
 // The key filter of a task-name box: ",", ".", "\", "/" and ":" are discarded with a beep.
@@ -34,7 +38,8 @@ void StoreCreateFolderChoice(const NewTaskTarget& target);
 // TaskDirectory := lblDirDat; frmDirDat2 from there; lblDirDat := the folder chosen.
 void ChangeTaskDirectory(const NewTaskTarget& target);
 
-// OK's checks with `name` (trimmed by the caller). True: TaskName and TaskDirectory hold the new
+// OK's checks with `name` (trimmed by the caller). With `created_by_caller` the task's own folder is
+// handed over in TaskDirectory whether it exists or not. True: TaskName and TaskDirectory hold the new
 // task; false: a check refused it and the dialog stays open with its inputs.
 [[nodiscard]] bool AcceptNewTaskTarget(const NewTaskTarget& target, const std::string& name);
 

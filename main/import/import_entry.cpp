@@ -69,6 +69,27 @@ bool WriteIndexFile(vbf::Host& host, const fs::path& path, const std::string& so
   return taskstore::WriteTaskFile(host, path, contents);
 }
 
+// The task's own folder, made here when the dialog only named it, goes again with a failed import:
+// the user finds the data folder as it was. A folder that was there stays.
+class TaskFolder {
+ public:
+  explicit TaskFolder(const fs::path& folder) : folder_(folder) {
+    std::error_code ec;
+    made_ = !fs::exists(folder_, ec) && !ec && fs::create_directory(folder_, ec);
+  }
+  ~TaskFolder() {
+    std::error_code ec;
+    if (made_) fs::remove(folder_, ec);  // only while it is empty
+  }
+  TaskFolder(const TaskFolder&) = delete;
+  TaskFolder& operator=(const TaskFolder&) = delete;
+  void keep() { made_ = false; }
+
+ private:
+  fs::path folder_;
+  bool made_ = false;
+};
+
 using Moves = std::vector<std::pair<fs::path, fs::path>>;  // (from, to)
 
 // Renames each file; false at the first failure, with the renames done so far in `done`.
@@ -167,6 +188,7 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
   const std::string source(platform::text::trim_blanks(session.ImportSourcePath));
   if (source.size() < 3 || !fs::is_regular_file(source, ec)) return false;
 
+  TaskFolder folder(session.TaskDirectory);
   const auto staging = CreateStagingFolder(session.TaskDirectory);
   if (!staging) {
     ShowCannotCreateTask(host);
@@ -202,6 +224,7 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
     return false;
   }
   RemoveFolder(*staging);
+  folder.keep();
   // The notice comes once the task is in place, so no success is told of a task that then fails to land.
   host.msgBox(ClosingNotice(run.flags), vbf::MsgButtons::OK, vbf::MsgIcon::Information, kImportTitle);
   session.ZoneCount = static_cast<int16_t>(run.zone_count);

@@ -313,6 +313,11 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
                          });
   }
   main_hourly::ShowRaisedLimits(host, false, humidity_raised);
+  if (const auto gaps = EnteredProductionGaps(hourly); !gaps.empty()) {
+    if (host.msgBox(EnteredProductionGapsText(gaps), vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, str(28)) !=
+        vbf::MsgResult::Yes)
+      return;
+  }
 
   const std::string module = ModulePath(ctx.shell, kCalculationModule);
   if (!common::FileExists(module)) return common::ShowWarning(host, str(311), str(308));

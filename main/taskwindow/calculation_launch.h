@@ -7,7 +7,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "common/entered_production.h"
+#include "main/hourly/zone_hourly_task.h"
 #include "main/taskwindow/calculation_command_line.h"
 #include "platform/host/host.h"
 
@@ -21,6 +24,21 @@ class MDIchildHestu;
 // False when base + "DT2" is missing, damaged or empty, or a named heat or cold source of an included
 // zone has a nominal output of exactly 0.
 [[nodiscard]] bool SourcesHaveNominalOutputs(vbf::Host& host, const std::string& task_base);
+
+// Hours of an included zone's hourly file that hold no production although the zone takes it as
+// entered hour by hour (common::UsesEnteredProduction): a file cut short and rebuilt, or lost and made
+// anew, has its computed columns back but not what the user entered, and the module reads a blank as 0.
+struct EnteredProductionGap {
+  int zone = 0;
+  common::EnteredProduction kind = common::EnteredProduction::Photovoltaics;
+  int blank_hours = 0;       // of the year's 8,760
+  int first_blank_hour = 0;  // 1..8,760
+};
+// The gaps of the task's zones, zone by zone, photovoltaics before collectors; a file that does not
+// load counts as blank in every hour.
+[[nodiscard]] std::vector<EnteredProductionGap> EnteredProductionGaps(const main_hourly::HourlyZoneTask& task);
+// The warning on the gaps, ending in the question whether to compute all the same.
+[[nodiscard]] std::string EnteredProductionGapsText(const std::vector<EnteredProductionGap>& gaps);
 
 // True while a task window carries out the calculation of the task (its options, the module's run,
 // during which the windows repaint without the user's input, and the protocols after it): the window

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <vector>
 
+#include "common/hourly_zone_columns.h"
 #include "common/records/composition_record.h"
 #include "common/records/equipment_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
+#include "main/hourly/direct_production.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/results_xml_test_support.h"
 #include "main/taskwindow/task_window_test_fixture.h"
@@ -327,6 +330,52 @@ TEST_F(CalculationLaunchTest, ANamedSourceWithoutNominalOutputCountsAnUnnamedOne
   zone.set_f32("vyt_Zdroj.TepVykon", 0, 0);
   builder.write();
   EXPECT_FALSE(SourcesHaveNominalOutputs(host, base));
+}
+
+// A zone that takes its photovoltaic and collector production as entered hour by hour. Its hourly file
+// cut short (a crash, a full disk) or lost is rebuilt with every computed column, but the entered hours
+// it lost come back blank and the module would read them as 0: the launch says so and asks.
+TEST_F(CalculationLaunchTest, EnteredProductionMissingFromTheHourlyFileIsToldAndAskedAbout) {
+  testsupport::TaskBuilder builder(tasks, "Dum");
+  auto& zone = builder.add<ZoneRecordLayout>();
+  zone.set_u8("Zahrnout", 1);
+  zone.set_u8("fv_Vypocet", 1);
+  zone.set_f32("fv_Produkce", 40, 6);
+  zone.set_u8("sk_Vypocet", 1);
+  zone.set_f32("sk_Produkce", 30, 7);
+  MDIchildHestu& w = OpenBuilt(builder);
+  InstallModule("out exm");
+  WriteResultsXml(dir.path() / "bin" / "exm", "<ElapsedCalculationTime/>");
+  const fs::path hourly = tasks / "Dum_HodinovaData_Zona01.csv";
+  const fs::path args = dir.path() / "bin" / "args.txt";
+
+  // No file at all: it is made, and nothing entered is in it.
+  host.expectMsgBox(Contains("zóna č. 1, fotovoltaický systém: chybí v 8760 h z 8760 h, poprvé v hodině 1\r\n"
+                             "- zóna č. 1, solární kolektory: chybí v 8760 h z 8760 h, poprvé v hodině 1"),
+                    Title("Upozornění"), vbf::Icon(vbf::MsgIcon::Exclamation), MsgResult::No);
+  StartCalculation(w, base);
+  EXPECT_FALSE(fs::exists(args));
+  ASSERT_TRUE(fs::exists(hourly));
+
+  // Both columns entered: no question.
+  const main_hourly::HourlyZoneTask task{host, base, {}, ','};
+  std::array<float, 8760> values{};
+  values.fill(1.5f);
+  main_hourly::WriteDirectProductionColumn(task, 1, common::kPhotovoltaicsEntered, values);
+  main_hourly::WriteDirectProductionColumn(task, 1, common::kSolarCollectorsEntered, values);
+  StartCalculation(w, base);
+  EXPECT_TRUE(fs::exists(args));
+  fs::remove(args);
+
+  // Cut inside the line of hour 1161: the rebuild puts the computed columns back, the entered hours
+  // from 1161 on stay blank. Yes computes all the same.
+  const std::string complete = Read(hourly);
+  Write(hourly, complete.substr(0, complete.find("\r\n1161;") + 5));
+  host.expectMsgBox(Contains("zóna č. 1, fotovoltaický systém: chybí v 7600 h z 8760 h, poprvé v hodině 1161\r\n"),
+                    MsgResult::Yes);
+  StartCalculation(w, base);
+  EXPECT_TRUE(fs::exists(args));
+  EXPECT_EQ(Read(hourly).substr(0, 40), complete.substr(0, 40));
 }
 
 }  // namespace

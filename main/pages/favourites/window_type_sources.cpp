@@ -48,7 +48,9 @@ common::Expected<std::vector<OfferedRecord>, WindowSourceError> ReadWindowTypeRe
                                                                                     char sep) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return common::unexpected(WindowSourceError::Missing);
-  auto records = r::read_records<r::WindowTypeRecordLayout>(file);
+  // A file cut off inside its last record (a crash, a full disk) still offers its whole types, as the
+  // task's other type lists do; the cut tail is no type.
+  auto records = r::read_whole_records<r::WindowTypeRecordLayout>(file);
   if (!records) return common::unexpected(WindowSourceError::CannotOpen);
   std::vector<OfferedRecord> out;
   for (std::size_t i = 0; i < records->size(); ++i) {

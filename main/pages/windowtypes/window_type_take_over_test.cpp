@@ -240,6 +240,27 @@ TEST_F(WindowTypeFavouritesTest, AnImportedTypeDerivesItsOwnFrameWidth) {
   EXPECT_NEAR(p.bufferAs<rec::WindowTypeRecord>().f32("FrameWidth"), 78.0f, 0.5f);
 }
 
+// Another task's window-type file cut off inside its last record (a crash, a full disk): its whole
+// types are offered and taken, the cut tail is not listed.
+TEST_F(WindowTypeFavouritesTest, AFileCutInsideItsLastRecordOffersItsWholeTypes) {
+  auto& p = Open();
+  auto first = rec::new_window_type_record(), second = rec::new_window_type_record();
+  first.set_text("TypeName", "Okno západ"), first.set_f32("Uw", 0.9f);
+  second.set_text("TypeName", "Okno východ"), second.set_f32("Uw", 1.0f);
+  const auto file = tmp.path() / "useknuty.dt7";
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(file, std::vector{first, second}).has_value());
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 7);
+  host.expectFileDialog(file.string());
+  host.onModal("frmVyberOkno2", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberOkno2&>(f);
+    EXPECT_EQ(d.Combo1.listCount(), 1);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(p.cmdImportKalorin);
+  host.verifyDone();
+  EXPECT_EQ(p.txtString.text(), "Okno západ");
+}
+
 // A record with a faulty flag is still offered; only choosing it is refused, and the other records of
 // the file stay available.
 TEST_F(WindowTypeFavouritesTest, AFaultyRecordDoesNotHideTheOthersOfItsFile) {
