@@ -3,8 +3,6 @@
 #include "main/taskwindow/calculation_launch.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -122,23 +120,15 @@ void RemoveFailedRunOutputs(const std::string& base) {
     common::DeleteFileIgnoringCase(base + suffix);
 }
 
-// "hh:nn:ss" of the time the launch measured; a run shorter than a second reads "< 00:00:01".
-std::string MeasuredRunTime(std::chrono::steady_clock::duration elapsed) {
-  const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
-  if (seconds < 1) return "< 00:00:01";
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
-}
-
-// The module writes its own run time into the results, but none for a run under a second (and none
-// when its results lack it): the end box then shows the time the launch measured around the run.
+// The module writes the time it measured from the start of its run into the results, and none for a
+// run under a second: the box then says so. The time the module's process took is no measure of the
+// run: the module's window stays open after the calculation until the user closes it.
 // The notices of systems that contribute nothing and the warnings on unusual input follow the run time:
 // the box then warns, and it shows even when the messages are switched off, since neither may pass unseen.
-void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_clock::duration measured,
-                 const std::vector<std::string>& notices, const std::string& warnings) {
+void ShowRunTime(vbf::Host& host, const std::string& base, const std::vector<std::string>& notices,
+                 const std::string& warnings) {
   std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
-  if (time.empty()) time = MeasuredRunTime(measured);
+  if (time.empty()) time = "< 00:00:01";
   std::string text = str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)";
   for (const std::string& notice : notices) text += "\r\n\r\n" + notice;
   if (!warnings.empty()) text += "\r\n\r\n" + warnings;
@@ -331,11 +321,9 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
                                                 IsAshraeTestClimate(hourly.task_record));
   host.doEvents();
   const std::optional<FileIdentity> earlier_protocol = ProtocolIdentity(task_base);
-  const auto started = std::chrono::steady_clock::now();
   // A module that cannot be started would otherwise pass for a run cancelled in the module.
   const auto end = RunModuleRepainting(host, arguments);
   if (!end) return common::ShowWarning(host, str(311), str(308));
-  const auto run_time = std::chrono::steady_clock::now() - started;
 
   // A killed module leaves the earlier results untouched (or, killed while moving its own over them, a
   // mix under the marker): either way it would pass silently for "Storno" or for a failure it had told.
@@ -353,7 +341,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const std::vector<std::string> notices = ProtocolNotices(*protocol);
   const std::string warnings = InputWarningsText(ReadInputWarnings(host, task_base));
   if (ctx.shell.options.ShowMessages || !notices.empty() || !warnings.empty())
-    ShowRunTime(host, task_base, run_time, notices, warnings);
+    ShowRunTime(host, task_base, notices, warnings);
   ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);
 }
 

@@ -142,10 +142,11 @@ TEST_F(CalculationLaunchTest, TheHourlyFilesAreWrittenUnderAWordThatGoesWithThem
   EXPECT_EQ(rt.mousePointer(), 0);
 }
 
-TEST_F(CalculationLaunchTest, ARunUnderASecondReportsTheTimeTheLaunchMeasured) {
+// The module writes no run time for a run shorter than a second; its process may live on well after
+// the run (its window waits for the user's OK), which says nothing of how long the run took.
+TEST_F(CalculationLaunchTest, ARunUnderASecondIsReportedSoHoweverLongTheModuleStaysOpen) {
   MDIchildHestu& w = OpenBuiltTask();
-  InstallModule("out exm");
-  // The module writes no run time for a run shorter than a second.
+  InstallModule("out exm", "sleep 1.2");
   WriteResultsXml(dir.path() / "bin" / "exm", "<ElapsedCalculationTime/>");
   state.options.ShowMessages = true;
   host.expectMsgBox(Text("Výpočet byl ukončen.\r\n\r\nDoba trvání výpočtu: < 00:00:01 (h:m:s)"), MsgResult::OK);
