@@ -146,7 +146,7 @@ void CheckCalculationProtocol(const fs::path& path) {
   std::vector<double> zone_heating;
   std::optional<double> building_heating, building_total, building_primary, carriers_delivered, carriers_primary;
   std::optional<double> building_co2, carriers_co2, pv_produced, pv_loss, pv_uncounted;
-  double pv_used = 0, pv_exported = 0;
+  double pv_used = 0, pv_exported = 0, primary_reduction = 0;
   std::size_t zones = 0, carrier_rows = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::string heading = Trimmed(text[i]);
@@ -171,10 +171,12 @@ void CheckCalculationProtocol(const fs::path& path) {
       building_total = delivered.total;
       const Sum primary = SumOf(lines,
                                 {"Neobnovitelná primární energie na", "Neobnovitelná primární energie z",
-                                 "Ostatní neobnovitelná primární energie"},
+                                 "Ostatní neobnovitelná primární energie",
+                                 "Snížení neobnovitelné primární energie"},
                                 "Celková neobnovitelná primární energie:");
       ExpectReconciles(primary, "primární energie budovy");
       building_primary = primary.total;
+      primary_reduction = SumOf(lines, {"Snížení neobnovitelné primární energie"}, "").parts;
       const Sum co2 = SumOf(lines, {"Emise CO2 na", "Emise CO2 z"}, "Celkové emise CO2:");
       ExpectReconciles(co2, "emise CO2 budovy");
       building_co2 = co2.total;
@@ -218,7 +220,9 @@ void CheckCalculationProtocol(const fs::path& path) {
   EXPECT_NEAR(zones_total + spaces_total, *building_total, Tolerance(zones, *building_total)) << "zóny a budova";
   const auto carrier_tolerance = [&](double total) { return 0.05 * static_cast<double>(carrier_rows + 1) + 5e-6 * total; };
   EXPECT_NEAR(*carriers_delivered, *building_total, carrier_tolerance(*building_total)) << "energonositele";
-  EXPECT_NEAR(*carriers_primary, *building_primary, carrier_tolerance(*building_primary)) << "energonositele";
+  // The reference building's total is its carriers' primary energy less the reduction of its requirement.
+  EXPECT_NEAR(*carriers_primary + primary_reduction, *building_primary, carrier_tolerance(*building_primary))
+      << "energonositele";
   // The emissions by use add up to what the carriers emit.
   if (building_co2 && carriers_co2) EXPECT_NEAR(*building_co2, *carriers_co2, 0.002) << "emise CO2";
   // What the panels produce is used in the building, exported, left uncounted or lost in storage.

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "calc/energy/carrier_summary_reference.h"
 #include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/entries_in_use.h"
 #include "calc/energy/single_sum.h"
@@ -216,6 +217,10 @@ void SumZoneEnergyToBuilding(RunContext& rc, int variant, int unheated_space_cou
   for (Monthly13* f : fields)
     for (int m = 1; m <= 12; ++m) AddSingle((*f)[0], (*f)[M(m)]);
   if (b.sum_Qfuel[0] < 0.0f) b.sum_Qfuel[0] = 0.0f;
+  // The reference building's requirement is reduced by its own zones' reductions, as the second
+  // reference building's is by its carrier summary; with the 2022 level its results are also the scale
+  // of the classes. The carrier tables then take the reduction into the total primary energy.
+  if (variant == 2) b.RedukceNPE = ReferenceBuildingReduction(rc);
 }
 
 }  // namespace calc

@@ -23,7 +23,26 @@ float WeightedZoneClassValues(RunContext& rc) {
   return weighted;
 }
 
+// Included zones without area cannot weight anything: no reduction rather than a division by zero.
+float AreaWeightedMean(const RunContext& rc, float weighted) {
+  const float area = TotalEnergyReferenceFloor({rc.Zones, rc.options.ZoneCount});
+  return area > 0.0f ? static_cast<float>(static_cast<double>(weighted) / area) : 0.0f;
+}
+
 }  // namespace
+
+float ReferenceBuildingReduction(const RunContext& rc) {
+  const int level = rc.task.Record.i16("Uroven");
+  const bool other_building = rc.task.Record.i16("TypBudovy") != 0;
+  float weighted = 0.0f;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout) continue;
+    const float reduction = ZoneHeatingNeedLimit({z.TypRefZony, z.EnVztPlocha, z.Qh[0]}, level, other_building);
+    AddSingle(weighted, static_cast<double>(reduction) * z.EnVztPlocha);
+  }
+  return AreaWeightedMean(rc, weighted);
+}
 
 void SummarizeEnergyCarriers(RunContext& rc) {
   WriteCarrierTables(rc, kSecondReferenceVariant);  // the tables only: this variant has no protocol
@@ -31,9 +50,7 @@ void SummarizeEnergyCarriers(RunContext& rc) {
   if (b.PocetEN < 0) return;
   const float primary = CarrierPrimaryEnergy(b);
   const float weighted = WeightedZoneClassValues(rc);
-  const float area = TotalEnergyReferenceFloor({rc.Zones, rc.options.ZoneCount});
-  // Included zones without area cannot weight anything: no reduction rather than a division by zero.
-  b.RedukceNPE = area > 0.0f ? static_cast<float>(static_cast<double>(weighted) / area) : 0.0f;
+  b.RedukceNPE = AreaWeightedMean(rc, weighted);
   b.CelkPrimEnergie = ReducedPrimaryEnergy(primary, b.RedukceNPE);
 }
 

@@ -9,6 +9,12 @@
 
 namespace calc {
 
+// The reduction [%] of the reference building's total primary energy: the zones' reductions by the
+// task's reference level and building type (the values the results file lists for the reference
+// building's zones), weighted by their energy reference areas; 0 when the included zones have no area.
+// It reads each zone's annual heating need, so it holds after the reference building's hourly passes.
+[[nodiscard]] float ReferenceBuildingReduction(const RunContext& rc);
+
 // SummarizeEnergyCarriers: fills the carrier tables of ReferenceBuildingABC; when the list of carriers
 // is not empty it also sets Zone.RedukceNPE_ABC of every included zone, RedukceNPE (the area-weighted
 // mean of those values, 0 when the included zones have no energy reference area) and CelkPrimEnergie.

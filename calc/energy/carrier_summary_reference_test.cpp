@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "calc/energy/building_delivered_sums.h"
 #include "calc/energy/daily_loop_test_fixture.h"
 
 namespace calc {
@@ -112,6 +113,41 @@ TEST_F(ReferenceCarrierSummaryTest, WithoutCarriersTotalsAreClearedAndResultsKep
   EXPECT_EQ(b.CelkPrimEnergie, 77.0f);
   EXPECT_EQ(b.RedukceNPE, 12.0f);
   EXPECT_EQ(rc.Zones.At(1).RedukceNPE_ABC, 0.0f);
+}
+
+// The reference building's requirement is reduced by its zones' reductions at the task's reference
+// level, so that at the 2022 level (where it is also the scale of the classes) it gives the same scale
+// as the separately computed 2022 reference building with the same zones.
+struct LevelCase {
+  int level, building_type;
+  float reduction;  // (zone 1 x 100 + zone 2 x 300) / 400
+};
+
+TEST_F(ReferenceCarrierSummaryTest, ReferenceBuildingReducedByItsLevel) {
+  const LevelCase cases[] = {
+      {0, 0, 3.0f},                                  // 3 % in every zone
+      {1, 0, (10.0f * 100 + 25.0f * 300) / 400},      // reference-type zone 10 %, family house 25 %
+      {1, 1, (10.0f * 100 + 20.0f * 300) / 400},      // other building types 20 %
+      {2, 0, 25.0f},                                 // the curve: 40 % and 20 %, as the 2022 building
+  };
+  for (const LevelCase& c : cases) {
+    SCOPED_TRACE(c.level * 10 + c.building_type);
+    rc.task.Record.set_i16("Uroven", static_cast<int16_t>(c.level));
+    rc.task.Record.set_i16("TypBudovy", static_cast<int16_t>(c.building_type));
+    Building& ref = rc.buildings.ReferenceBuilding;
+    ref.RedukceNPE = 0;
+    SumZoneEnergyToBuilding(rc, 2, 0);
+    EXPECT_FLOAT_EQ(ref.RedukceNPE, c.reduction);
+  }
+  // At the 2022 level both buildings end with the same reduced total.
+  SummarizeEnergyCarriers(rc);
+  EXPECT_FLOAT_EQ(rc.buildings.ReferenceBuilding.RedukceNPE, b.RedukceNPE);
+}
+
+TEST_F(ReferenceCarrierSummaryTest, EvaluatedBuildingIsNotReduced) {
+  rc.task.Record.set_i16("Uroven", 2);
+  SumZoneEnergyToBuilding(rc, 1, 0);
+  EXPECT_EQ(rc.buildings.EvaluatedBuilding.RedukceNPE, 0.0f);
 }
 
 }  // namespace

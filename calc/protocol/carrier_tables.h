@@ -60,8 +60,8 @@ void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrie
 [[nodiscard]] float ReducedPrimaryEnergy(float primary_energy, float reduction_percent);
 
 // Sums the tables into the variant's building record and, for variants 1 and 2, sets the building's
-// total non-renewable primary energy (the carriers' sum, reduced by the building's RedukceNPE, which
-// only the second reference building's summary sets) and writes the carrier tables of the protocol: per
+// total non-renewable primary energy (the carriers' sum, reduced by the building's RedukceNPE: 0 for
+// the evaluated building, ReferenceBuildingReduction for the reference building) and writes the carrier tables of the protocol: per
 // carrier its name, factors, annual delivered energy, primary energy and CO2, and the totals. Variant 3
 // fills the tables only (it has no protocol; its total is reduced by its own carrier summary).
 void WriteCarrierTables(RunContext& rc, int variant);

@@ -498,8 +498,15 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   // The credit of the electricity sent to the network (a negative figure), within the total above.
   const float exported = variant == 1 ? ExportedElectricityPrimaryEnergy(rc.carriers) : 0.0f;
   if (exported != 0.0f) s.Value("Neobnovitelná primární energie z exportované elektřiny:", exported, "kWh");
-  if (const float other =
-          Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A, exported});
+  // The reference building's requirement is its carriers' primary energy less its reduction: the
+  // reduction stands as a line of its own, with its percentage, rather than inside the remainder.
+  const float reduction = variant != 1 && b.RedukceNPE != 0.0f ? b.CelkPrimEnergie - CarrierPrimaryEnergy(b) : 0.0f;
+  if (variant != 1 && b.RedukceNPE != 0.0f) {
+    s.Value("Snížení neobnovitelné primární energie referenční budovy:", reduction, "kWh");
+    s.Value("Procento snížení neobnovitelné primární energie:", b.RedukceNPE, "%");
+  }
+  if (const float other = Remainder(b.CelkPrimEnergie,
+                                    {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A, exported, reduction});
       other != 0.0f)
     s.Value("Ostatní neobnovitelná primární energie:", other, "kWh");
   // The emissions by use under their total, as the primary energy above; what the carriers hold beyond
