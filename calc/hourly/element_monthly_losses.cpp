@@ -165,7 +165,12 @@ void WriteElementHeatLosses(RunContext& rc, int variant, int zone) {
                                          [&](rec::OpaqueRecord& r, const LossItem&) {
                                            AddConstantH(c, r, "Reserved1", r.f32("HeatTransferCoefficient"), external);
                                          });
-  UpdateRecords<rec::FloorRecordLayout>(rc, zone, NoGroundContactData(prefix, zone), ItemsOf(z, "FB5"),
+  // A heated basement is two elements (floor and wall) of one record, and one call adds both losses.
+  std::vector<LossItem> ground = ItemsOf(z, "FB5");
+  ground.erase(std::unique(ground.begin(), ground.end(),
+                           [](const LossItem& a, const LossItem& b) { return a.record == b.record; }),
+               ground.end());
+  UpdateRecords<rec::FloorRecordLayout>(rc, zone, NoGroundContactData(prefix, zone), ground,
                                         [&](rec::FloorRecord& r, const LossItem&) { AddGroundLosses(c, r); });
   UpdateRecords<rec::UnheatedSpaceRecordLayout>(
       rc, zone, NoUnheatedSpaceData(prefix, zone), ItemsOf(z, "FB6"),

@@ -85,7 +85,8 @@ class ElementMonthlyLossesTest : public ElementBuilderTest {
     z.Qh[1] = 100.0f;
     z.Qh[12] = 80.0f;
     AddOpaque(z, "FB3", 2);
-    AddOpaque(z, " FB5", 1);
+    AddOpaque(z, " FB5", 1, 1);  // the basement's floor and wall: one record, its losses added once
+    AddOpaque(z, "FB5", 1, 2);
     AddOpaque(z, "FB29", 1);
     AddOpaque(z, "FB6", 1, 2);
     AddWindow(z, "FB4", 1);
