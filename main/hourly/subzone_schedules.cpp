@@ -201,6 +201,24 @@ bool WriteSubZoneColumns(const HourlyZoneTask& task, std::vector<SubZoneRecord>&
   return written;
 }
 
+bool AnyOccupiedLitHour(const SubZoneRecord& record, int16_t first_weekday) {
+  const float area = record.f32("InternalFloorSpace");
+  bool lit = false;
+  ForEachDay(first_weekday, SubZonePass::Lighting, nullptr, [&](int16_t day, int16_t f, int16_t w) {
+    if (lit) return;
+    std::array<float, 24> light{}, absence{};
+    if (record.u8("ProfileKind") == 1) {
+      main_hourly::AddDayValuesEByCalendar(record, day, f, w, DayValues(light));
+      main_hourly::AddDayValuesJByCalendar(record, day, f, w, DayValues(absence));
+    } else {
+      main_hourly::AddDayValuesEByStandardCalendar(record, day, DayValues(light));
+      main_hourly::AddDayValuesJByStandardCalendar(record, day, DayValues(absence));
+    }
+    for (int h = 0; h < 24 && !lit; ++h) lit = light[h] > 0.0f && absence[h] < area;
+  });
+  return lit;
+}
+
 void ShowRaisedLimits(vbf::Host& host, bool cooling, bool humidity) {
   if (!cooling && !humidity) return;
   const std::string message = cooling && humidity ? common::str(19769) + "\r\n\r\n" + common::str(19770)

@@ -86,6 +86,11 @@ struct SubZonePassProgress {
 inline constexpr int kSubZoneProgressTotal = 4015;
 [[nodiscard]] SubZonePassProgress ProgressOfPass(SubZonePass pass, int day);
 
+// True when some hour of the year asks the one sub-zone for light while it is in use (a required
+// illuminance above 0 and an absence factor below 1), by the same evaluators that build the zone's
+// lighting columns. A sub-zone the calculation does not count has no such hour.
+[[nodiscard]] bool AnyOccupiedLitHour(const common::records::SubZoneRecord& record, int16_t first_weekday);
+
 // Column 66 alone, the underpressure inflow summed over the zone's sub-zones; the other columns stay.
 void WriteUnderpressureColumn(const HourlyZoneTask& task, int zone);
 

@@ -207,6 +207,7 @@ class frmFilebox33 : public DataPage {
   void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change, bool profile = false);
   bool askStoreNewSubZone(bool& cancel);
   bool checkPeakFlows(const common::records::SubZoneRecord& r);
+  void tellUnlitLighting(const common::records::SubZoneRecord& r);
   [[nodiscard]] bool HotWaterDaysEdited() const;
 
   SubZonePageContext context_;

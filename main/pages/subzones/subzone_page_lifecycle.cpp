@@ -10,6 +10,7 @@
 #include "common/string_table.h"
 #include "platform/text/fixed_text.h"
 #include "main/hourly/schedule_block.h"
+#include "main/hourly/subzone_schedules.h"
 #include "main/import/sub_zone_profile_values.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_charts.h"
@@ -96,6 +97,22 @@ bool frmFilebox33::checkPeakFlows(const SubZoneRecord& r) {
   return true;
 }
 
+// Lighting entered for a sub-zone whose usage profile never has it in use in an hour with a required
+// illuminance adds nothing to the zone's lighting; the zone's other sub-zones may still light it, so
+// the run's notice of an unlit zone does not reach this one. Told for information: the user may mean it.
+void frmFilebox33::tellUnlitLighting(const SubZoneRecord& r) {
+  // The standard profiles all light their occupied hours; only a task's own profile can lack them.
+  if (r.u8("ProfileKind") != 1 || !(r.f32("LightingSpecificPower") > 0.0f) ||
+      main_hourly::AnyOccupiedLitHour(r, firstWeekday_))
+    return;
+  const std::string name(platform::text::trim_blanks(r.text("Name")));
+  host().msgBox("V zóně č. " + std::to_string(zone_) + " je v dílčí části zóny" + (name.empty() ? "" : " \"" + name + "\"") +
+                    " zadáno osvětlení, ale profil užívání ji v žádné hodině s požadovanou osvětleností "
+                    "neobsazuje: dodaná energie na osvětlení této dílčí části zóny je 0. Zkontrolujte prosím "
+                    "osvětlení v profilu užívání dílčí části zóny.",
+                vbf::MsgButtons::OK, vbf::MsgIcon::Information, common::str(28));
+}
+
 bool frmFilebox33::ClosePage() {
   if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
   if (newSubZone_) {
@@ -156,6 +173,7 @@ bool frmFilebox33::ClosePage() {
     return ask({{19740, "\r\n"}, {19741, "\r\n\r\n"}, {19742, "\r\n\r\n"}, {19743, ""}}, kStop) && exclude();
   if (Breaks(zone.subZonePreset(4), r.u8("Dehumidified") == 1))
     return ask({{19744, "\r\n"}, {19741, "\r\n\r\n"}, {19745, "\r\n\r\n"}, {19746, ""}}, kStop) && exclude();
+  if (check) tellUnlitLighting(r);
   return checkPeakFlows(r);
 }
 

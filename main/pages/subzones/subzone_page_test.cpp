@@ -1378,6 +1378,8 @@ TEST_F(SubZonePageTest, AnUnreadableOwnProfileLeavesThePageAsItWas) {
   host.expectMsgBox(vbf::Contains("soubor s vlastními profily neexistuje"), vbf::MsgResult::OK);
   p.OwnProfileChosen();
   EXPECT_EQ(p.txtNumber[34].text(), persons);
+  // The profile's lighting never came into the record: the closing tells of lighting without a lit hour.
+  host.expectMsgBox(vbf::Contains("osvětlení této dílčí části zóny je 0"), vbf::MsgResult::OK);
   (void)p.unload();
 }
 
@@ -1884,6 +1886,20 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
       r.set_f32("InternalFloorSpace", floor);
     };
   };
+  // An own profile's lighting block by hourly shares, lit on working days 7..18 h or never, with the
+  // given specific power of the lighting.
+  const auto lighting = [](bool lit, float power) {
+    return [=](SubZoneRecord& r) {
+      r.set_u8("ProfileKind", 1);
+      r.set_u8("SubZoneKind", 1);
+      r.set_text("OwnProfileName", "Kancelář");
+      r.set_f32("RequiredIlluminance", 500.0f);
+      r.set_f32("SpaceUseFactor", 1.0f);
+      r.set_u8("Lighting.Mode", 2);
+      for (std::size_t h = 7; h <= 18; ++h) r.set_f32("Lighting.DayProfiles", lit ? 80.0f : 0.0f, h - 1);
+      r.set_f32("LightingSpecificPower", power);
+    };
+  };
   const Case cases[] = {
       {"left out, no sizes", [&](SubZoneRecord& r) { sizes(0, 0, 0)(r); r.set_i16("IncludeInCalculation", 0); },
        true, "", vbf::MsgResult::Yes, true, 0},
@@ -1901,6 +1917,12 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
        vbf::MsgResult::Yes, true, 0},
       {"neither heated nor cooled, No", [](SubZoneRecord& r) { r.set_u8("Heated", 0); }, true, "buď vytápěná",
        vbf::MsgResult::No, false, 1},
+      // Lighting entered, but the own profile's lighting shares are 0 in every hour: told, kept as it is.
+      {"lighting never in use", lighting(false, 0.032f), true, "osvětlení této dílčí části zóny je 0",
+       vbf::MsgResult::OK, true, 1},
+      {"lighting never in use, checks off", lighting(false, 0.032f), false, "", vbf::MsgResult::OK, true, 1},
+      {"lighting in use on working days", lighting(true, 0.032f), true, "", vbf::MsgResult::OK, true, 1},
+      {"no lighting entered", lighting(false, 0.0f), true, "", vbf::MsgResult::OK, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
