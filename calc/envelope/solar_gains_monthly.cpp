@@ -241,11 +241,15 @@ void AddWindowSolarGains(std::span<TransparentRecord> windows, const SolarGainsC
     p.emissivity = w.f32("Emissivity");
     p.tilt = w.f32("Slope");
     p.code = w.i16("Orientation");
-    p.device = Flag(w.f32("MovableShading"));
-    p.detailed = w.f32("ShadingDetailsKnown") != 0.0f;
-    p.position = w.f32("DevicePosition");
-    p.light_transmittance = w.f32("DeviceLightTransmittance");
-    p.entered_fc = w.f32("DeviceShadingFactor");
+    // An older record holds only the shading factor; the device is read as the page derives it, and
+    // the record itself keeps its bytes.
+    TransparentRecord shown = w;
+    common::records::derive_movable_shading_of_older_record(shown);
+    p.device = Flag(shown.f32("MovableShading"));
+    p.detailed = shown.f32("ShadingDetailsKnown") != 0.0f;
+    p.position = shown.f32("DevicePosition");
+    p.light_transmittance = shown.f32("DeviceLightTransmittance");
+    p.entered_fc = shown.f32("DeviceShadingFactor");
     p.shading = [&w, &zone](int m) { return MonthlyWindowShading(w, m, zone.latitude); };
     const TransparentGains g = TransparentPartGains(p, zone, gains);
     StoreMonths(w, "MonthlySeries1", g.evaluated);
@@ -291,11 +295,13 @@ void AddCurtainWallSolarGains(std::span<CurtainWallRecord> walls, const SolarGai
     t.emissivity = c.f32("GlazingEmissivity");
     t.tilt = c.f32("Slope");
     t.code = c.i16("Orientation");
-    t.device = Flag(c.f32("HasShadingDevice"));
-    t.detailed = c.f32("DeviceDetailed") != 0.0f;
-    t.position = c.f32("DevicePosition");
-    t.light_transmittance = c.f32("DeviceLightTransmittance");
-    t.entered_fc = c.f32("DeviceReductionFactor");
+    CurtainWallRecord shown = c;
+    common::records::derive_movable_shading_of_older_record(shown);
+    t.device = Flag(shown.f32("HasShadingDevice"));
+    t.detailed = shown.f32("DeviceDetailed") != 0.0f;
+    t.position = shown.f32("DevicePosition");
+    t.light_transmittance = shown.f32("DeviceLightTransmittance");
+    t.entered_fc = shown.f32("DeviceReductionFactor");
     t.shading = [&c, &zone](int m) { return MonthlyCurtainWallUpperShading(c, m, zone.latitude); };
     const TransparentGains tg = TransparentPartGains(t, zone, gains);
     StoreMonths(c, "QsTransparentH", tg.evaluated);

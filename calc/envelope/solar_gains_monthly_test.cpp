@@ -38,6 +38,7 @@ SolarGainsConditions conditions(bool cooled) {
 // 1.5 x 1.2 m, two pieces (3.6 m2), g 0.6, Fgl 0.7, U 1.2, U_ref 1.5, F_r 0.5, unshaded, vertical south.
 TransparentRecord south_window() {
   TransparentRecord w;
+  w.set_text("VersionTag", "2022");  // a current record: its movable shading as stored
   w.set_i16("IncludeInCalculation", 1);
   w.set_f32("Width", 1.5f);
   w.set_f32("Height", 1.2f);
@@ -85,6 +86,31 @@ TEST(SolarGains, SouthWindowInJanuary) {
     EXPECT_FLOAT_EQ(windows[0].f32("MonthlySeries1", 0), months);
     EXPECT_EQ(g.Qs_okna_H[0], 0.0f);  // the zone's year is summed at the end
   }
+}
+
+// An older opening holds of its movable shading only the shading factor: its gains are those of the
+// current record its page derives (a device, light transmittance 0.45), not of its other bytes; the
+// record keeps its bytes.
+TEST(SolarGains, AnOlderWindowGainsAsThePageDerivesItsDevice) {
+  TransparentRecord older = south_window();
+  older.set_text("VersionTag", "2020");
+  older.set_f32("DeviceShadingFactor", 0.5f);
+  older.set_f32("MovableShading", 0.0f);
+  older.set_f32("ShadingDetailsKnown", 1.0f);
+  TransparentRecord derived = south_window();
+  derived.set_f32("DeviceShadingFactor", 0.5f);
+  derived.set_f32("MovableShading", 1.0f);
+  derived.set_f32("DeviceLightTransmittance", 0.45f);
+  TransparentRecord unshaded = south_window();
+  std::vector<TransparentRecord> windows{older, derived, unshaded};
+  MonthlySolarGains g;
+  AddWindowSolarGains(windows, conditions(true), g);
+  using F32 = TransparentRecord::F32;
+  for (const F32 series : {F32("MonthlySeries1"), F32("MonthlySeries2"), F32("MonthlySeries4")})
+    for (std::size_t m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(windows[0].f32(series, m), windows[1].f32(series, m)) << m;
+  EXPECT_LT(windows[1].f32("MonthlySeries1", 7), windows[2].f32("MonthlySeries1", 7) - 1.0f);
+  EXPECT_EQ(windows[0].f32("MovableShading"), 0.0f);
+  EXPECT_EQ(windows[0].text("VersionTag"), "2020");
 }
 
 TEST(SolarGains, ShutterAndNonPositiveUGiveFiniteSkyTerms) {
@@ -142,6 +168,7 @@ TEST(SolarGains, OpaqueWallTable) {
 // (1 m2, U 0.5, alpha 0.5, eps 0.9, F_r 0.5 for a vertical wall): 1 x 0.5 x 0.04 x 0.5 x 45.6 - Phi.
 TEST(SolarGains, CurtainWallBothParts) {
   CurtainWallRecord c;
+  c.set_text("VersionTag", "2022");
   c.set_i16("Included", 1);
   c.set_f32("SectionWidth", 1.0f);
   c.set_f32("SectionCount", 3.0f);

@@ -60,6 +60,7 @@ void Transpose(std::span<char> bytes, const Field& field, int m, int n) {
 }  // namespace
 
 void PrepareZoneRecordValues(ZoneRecord& r) {
+  common::records::blank_pv_storage_of_older_record(r);
   if (r.u8("Vytapeni") == 0)
     for (std::size_t i = 0; i < ZoneRecord::count("vyt_Ti"); ++i) r.set_f32("vyt_Ti", 20.0f, i);
   if (r.i16("TypZadaniTesnosti") != 0) {

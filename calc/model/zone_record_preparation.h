@@ -17,7 +17,8 @@ void PrepareZoneRecord(common::records::ZoneRecord& record);
 // The value part of PrepareZoneRecord alone, for readers that index the two-index arrays in the order
 // the main program stores them: 20 degC heating set points for a zone that is not heated, q50 of at
 // least 0.01 or n50 of at least 0 by the airtightness kind, the air share limited to 1..100 % and the
-// stored volume turned into the air volume. Apply once per record read.
+// stored volume turned into the air volume; a record of the older formats gets the blank storage of
+// surplus PV electricity its page shows. Apply once per record read.
 void PrepareZoneRecordValues(common::records::ZoneRecord& record);
 
 // True when some included zone record (zones 1..zone_count of base + "DT2") has, after preparation,

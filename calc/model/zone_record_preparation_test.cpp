@@ -36,6 +36,21 @@ TEST(PrepareZoneRecord, DefaultsAndAirVolume) {
   EXPECT_FLOAT_EQ(heated.f32("q50"), 0.01f);
 }
 
+// A record of the older formats held other data where the PV storage now lies: the calculation reads
+// the blank storage its page shows, not those bytes; a current record keeps its storage.
+TEST(PrepareZoneRecord, OlderFormatsReadTheStorageThePageShows) {
+  for (const char* version : {"2020", "2020.1", "2022"}) {
+    ZoneRecord r = common::records::new_zone_record();
+    r.set_text("Verze", version);
+    r.set_i16("fv_TypAkumulace", 1);
+    r.set_f32("fv_bat_Kapacita", 10.0f);
+    PrepareZoneRecordValues(r);
+    const bool current = std::string_view(version) == "2022";
+    EXPECT_EQ(r.i16("fv_TypAkumulace"), current ? 1 : 0) << version;
+    EXPECT_FLOAT_EQ(r.f32("fv_bat_Kapacita"), current ? 10.0f : 0.0f) << version;
+  }
+}
+
 TEST(PrepareZoneRecord, ArraysGetTheLastIndexFastest) {
   ZoneRecord r;
   for (std::size_t k = 0; k < 39; ++k) r.set_f32("vyt_PodilSoustavy", static_cast<float>(k + 1), k);

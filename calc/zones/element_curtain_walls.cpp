@@ -84,6 +84,10 @@ void BuildGlazedPart(RunContext& rc, int zone, int variant, int number, const Cu
   e.Nazev = t.text("TypeName") + " " + "- průsvitná část";
   e.A = r.f32("TotalTransparentArea");
   e.sdDobaUzavreni = 0;
+  // An older record holds only the shading factor; the device is read as the page derives it.
+  CurtainWallRecord shown = r;
+  common::records::derive_movable_shading_of_older_record(shown);
+  const MovableShadingInput device = MovableShadingOf(shown, common::records::kCurtainWallMovableShading);
   if (variant == kEvaluatedVariant) {
     e.U = r.f32("TransparentU");
     e.OdporOkenic = r.f32("ShutterResistance");
@@ -91,11 +95,11 @@ void BuildGlazedPart(RunContext& rc, int zone, int variant, int number, const Cu
     e.pvG = r.f32("GlazingG");
     ApplyAngleCorrection(e, t.f32("IncidenceAngleOption"), t.f32("PaneCountIndex"), t.f32("CoatingType"),
                          rc.rounding);
-    ApplyMovableShading(e, MovableShadingOf(r, common::records::kCurtainWallMovableShading), rc.rounding);
+    ApplyMovableShading(e, device, rc.rounding);
   } else {
     e.U = variant == kReferenceVariant ? r.f32("UrefTransparent") : r.f32("UrefTransparentABC");
     ApplyReferenceGlazing(e);
-    ApplyReferenceShading(e, MovableShadingOf(r, common::records::kCurtainWallMovableShading), rc.rounding);
+    ApplyReferenceShading(e, device, rc.rounding);
   }
   SetSurfaceCoefficients(e);
   e.Emisivita = r.f32("GlazingEmissivity");

@@ -21,6 +21,7 @@ class CurtainWallElements : public ElementBuilderTest {
     t.set_text("TypeName", "LOP");
     t.set_f32("UGlazing", 0.7f);
     auto& r = builder.add_to_zone<CurtainWallRecordLayout>(1);
+    r.set_text("VersionTag", "2022");  // a current record: its movable shading as stored
     r.set_text("TypeName", "LOP");
     r.set_i16("Included", 1);
     r.set_f32("SectionArea", 20.0f);
@@ -68,6 +69,23 @@ TEST_F(CurtainWallElements, SplitsIntoAnOpaqueAndAGlazedPart) {
   EXPECT_FLOAT_EQ(g.pvG, 0.55f);
   EXPECT_FLOAT_EQ(g.pvUg, 0.7f);
   EXPECT_FLOAT_EQ(g.Rsi, 0.13f);
+}
+
+// A curtain wall of an older format holds of its movable shading only the reduction factor: its glazed
+// part is shaded by the device its page derives from it, not by the other bytes.
+TEST_F(CurtainWallElements, AnOlderWallShadesAsItsPageDerivesTheDevice) {
+  auto& r = AddWall(0.4f);
+  r.set_text("VersionTag", "2020");
+  r.set_f32("DeviceReductionFactor", 0.5f);
+  r.set_f32("HasShadingDevice", 0.0f);
+  r.set_f32("DeviceDetailed", 1.0f);
+  RunContext& run = Run();
+  BuildCurtainWallElements(run, 1, kEvaluatedVariant);
+  const TransparentConstruction& g = run.Zones.At(1).PK[0];
+  EXPECT_EQ(g.ShadingDevice, 1);
+  EXPECT_EQ(g.sdDetailed, 0);
+  EXPECT_FLOAT_EQ(g.sdRedfactor, 0.5f);
+  EXPECT_FLOAT_EQ(g.sdProstupSvetla, 0.45f);
 }
 
 TEST_F(CurtainWallElements, ReferenceVariantTakesReferenceUsButKeepsTheFixedCapacity) {

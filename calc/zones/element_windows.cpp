@@ -54,7 +54,10 @@ void BuildOne(RunContext& rc, int zone, int variant, int number, const Transpare
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
   e.sdDobaUzavreni = 0;
-  const MovableShadingInput device = MovableShadingOf(r, common::records::kTransparentMovableShading);
+  // An older record holds only the shading factor; the device is read as the page derives it.
+  TransparentRecord shown = r;
+  common::records::derive_movable_shading_of_older_record(shown);
+  const MovableShadingInput device = MovableShadingOf(shown, common::records::kTransparentMovableShading);
   if (variant == kEvaluatedVariant) {
     e.OdporOkenic = r.f32("ShutterResistance");
     e.U = r.f32("UValue");

@@ -26,6 +26,7 @@ class WindowElements : public ElementBuilderTest {
   }
   common::records::TransparentRecord& AddWindow(const std::string& type, int orientation, float tilt) {
     auto& r = builder.add_to_zone<TransparentRecordLayout>(1);
+    r.set_text("VersionTag", "2022");  // a current record: its movable shading as stored
     r.set_i16("IncludeInCalculation", 1);
     r.set_text("WindowTypeName", type);
     r.set_f32("Width", 1.2f);
@@ -103,6 +104,44 @@ TEST_F(WindowElements, APreviousFormatOpeningSeesTheSkyAsItsPageShows) {
   ASSERT_EQ(z.PocetPK, 2);
   EXPECT_FLOAT_EQ(z.PK[0].ViditelnostOblohy, 0.5f);
   EXPECT_FLOAT_EQ(z.PK[1].ViditelnostOblohy, 0.3f);
+}
+
+// An opening of an older format holds of its movable shading only the shading factor: the device is
+// the one its page derives (below 1 a device with light transmittance factor - 0.05), whatever the other
+// bytes hold; a current record keeps its stored device.
+TEST_F(WindowElements, AnOlderOpeningShadesAsItsPageDerivesTheDevice) {
+  AddType("Okno");
+  struct Case {
+    const char* tag;
+    float factor;
+    int device;
+    float redfactor, light;
+  };
+  const Case cases[] = {
+      {"2020", 0.6f, 1, 0.6f, 0.55f},
+      {"", 0.356f, 1, 0.356f, 0.31f},
+      {"2020", 1.0f, 0, 1.0f, 1.0f},
+      {"2022", 0.6f, 0, 1.0f, 1.0f},  // stored: no device
+  };
+  for (const Case& c : cases) {
+    auto& r = AddWindow("Okno", 2, 90.0f);
+    r.set_text("VersionTag", c.tag);
+    r.set_f32("DeviceShadingFactor", c.factor);
+    r.set_f32("MovableShading", 0.0f);
+    r.set_f32("ShadingDetailsKnown", 1.0f);  // bytes of other data in an older record
+    r.set_f32("DeviceLightTransmittance", 0.0f);
+  }
+  RunContext& run = Run();
+  BuildWindowElements(run, 1, kEvaluatedVariant);
+  const Zone& z = run.Zones.At(1);
+  ASSERT_EQ(z.PocetPK, static_cast<int>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const TransparentConstruction& e = z.PK[i];
+    EXPECT_EQ(e.ShadingDevice, cases[i].device) << i;
+    EXPECT_EQ(e.sdDetailed, 0) << i;
+    EXPECT_FLOAT_EQ(e.sdRedfactor, cases[i].redfactor) << i;
+    EXPECT_FLOAT_EQ(e.sdProstupSvetla, cases[i].light) << i;
+  }
 }
 
 TEST_F(WindowElements, ReferenceWindowsGetGHalfAndTheStandardDeviceExceptTowardsNorth) {

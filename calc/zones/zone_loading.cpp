@@ -260,13 +260,7 @@ void SetLighting(Zone& z, const ZoneRecord& r) {
   const bool residential = z.TypRefZony == 0;
   z.osv_CinitelTypuZdroju_ref = residential ? 1.7f : 1.1f;
   z.osv_CinitelZavlNaSvetle_ref = residential ? 0.8f : 1.0f;
-  const float maintenance = r.f32("osv_CinitelUdrzby");
-  if (maintenance > 0 && maintenance <= 1) {
-    z.osv_CinitelUdrzby = maintenance;
-  } else {
-    z.osv_CinitelUdrzby = 2 * z.osv_CinitelKonstOsv - 1;
-    if (!(z.osv_CinitelUdrzby > 0)) z.osv_CinitelUdrzby = 0.1f;
-  }
+  z.osv_CinitelUdrzby = common::records::effective_maintenance_factor(r);
 }
 
 void SetHumidityAndGenerator(Zone& z, const ZoneRecord& r) {

@@ -338,6 +338,25 @@ TEST(LoadZonesTest, PersonsRoundedUpToATenth) {
   }
 }
 
+// A zone of the format "2020" stored no maintenance factor: the zone computes with the one its page
+// shows (2 x the constant illuminance factor - 1), not with the bytes where the factor now lies.
+TEST(LoadZonesTest, MaintenanceFactorOfAnOlderZoneIsThePagesOne) {
+  for (const char* version : {"2020", "2022"}) {
+    Task task;
+    task.first.set_text("Verze", version);
+    task.first.set_f32("osv_CinitelKonstOsv", 0.95f);
+    task.first.set_f32("osv_CinitelUdrzby", 0.6f);
+    const std::string prefix = task.Write();
+    WriteHourlyFile(prefix, 1);
+    testing::TestRun run(prefix, 2);
+    LoadTaskRecord(prefix, run.rc->task);
+    testing::FakeEquipment equipment;
+    LoadZones(*run.rc, equipment, NoSolarFiles{});
+    EXPECT_NEAR(run.rc->Zones.At(1).osv_CinitelUdrzby, std::string_view(version) == "2020" ? 0.9f : 0.6f, 1e-6f)
+        << version;
+  }
+}
+
 TEST(LoadZonesTest, RequirementFactorE1) {
   const std::pair<float, float> cases[] = {{20, 1.0f}, {12, 1.75f}, {30, 0.75f}, {4, 1.75f}, {-1, 1.0f}, {26, 0.75f}, {23, 16.0f / 19}};
   for (auto [tim, e1] : cases) EXPECT_FLOAT_EQ(RequirementFactorE1(tim), e1) << tim;

@@ -138,4 +138,37 @@ ZoneRecord new_zone_record(const ZoneRecord& buffer) {
   return r;
 }
 
+namespace {
+constexpr std::string_view kPvStorageFields[] = {
+    "fv_TypAkumulace",         "fv_bat_Oznaceni",           "fv_bat_Kapacita",       "fv_bat_Napeti",
+    "fv_bat_HloubkaVybiti",    "fv_bat_Pocet",              "fv_bat_ZtrataKonverzeACDC",
+    "fv_bat_ZtrataDobijeni",   "fv_bat_ZtrataKonverzeDCAC", "fv_TepKapacitaZasobniku",
+    "fv_UcinnostOhrevuTV",     "fv_ObjemZasobnikuProFV"};
+
+std::string_view Version(const std::string& text) { return platform::text::trim_blanks(text); }
+}  // namespace
+
+bool has_2020_zone_format(const ZoneRecord& r) {
+  const std::string version = r.text("Verze");
+  return Version(version) == "2020";
+}
+
+void blank_pv_storage_of_older_record(ZoneRecord& r) {
+  const std::string version = r.text("Verze");
+  if (Version(version) != "2020" && Version(version) != "2020.1") return;
+  const ZoneRecord blank = new_zone_record();
+  for (std::string_view name : kPvStorageFields) {
+    const Field& f = ZoneRecordLayout::kFields[find_field(ZoneRecordLayout::kFields, name)];
+    std::copy_n(blank.bytes().begin() + static_cast<std::ptrdiff_t>(f.offset), f.bytes(),
+                r.mutable_bytes().begin() + static_cast<std::ptrdiff_t>(f.offset));
+  }
+}
+
+float effective_maintenance_factor(const ZoneRecord& r) {
+  const float stored = r.f32("osv_CinitelUdrzby");
+  if (!has_2020_zone_format(r) && stored > 0 && stored <= 1) return stored;
+  const float derived = 2 * r.f32("osv_CinitelKonstOsv") - 1;
+  return derived > 0 ? derived : 0.1f;
+}
+
 }  // namespace common::records

@@ -452,4 +452,18 @@ void set_device_share(ZoneRecord& r, ZoneRecord::F32 field, std::size_t device, 
 // as a blank zone created on the page does.
 [[nodiscard]] ZoneRecord new_zone_record(const ZoneRecord& buffer);
 
+// Records of the formats "2020" and "2020.1" held other data where the storage of surplus
+// photovoltaic electricity (its kind, the battery, the tank heated by it) now lies: those fields are
+// set to the blank zone's values. Records of other versions are left as they are; the version is not
+// changed. The zone page shows a record so converted and the calculation reads it so.
+void blank_pv_storage_of_older_record(ZoneRecord& r);
+
+// The maintenance factor of the lighting: a record of the format "2020" stored none, so it is twice
+// the constant illuminance factor less 1; so it is also for a stored value outside (0, 1]. Where that
+// is not above 0 it is 0.1.
+[[nodiscard]] float effective_maintenance_factor(const ZoneRecord& r);
+
+// True for a record of the format "2020" (its version, blanks aside).
+[[nodiscard]] bool has_2020_zone_format(const ZoneRecord& r);
+
 }  // namespace common::records

@@ -217,5 +217,54 @@ TEST(ZoneRecord, TextsAreCutAndKeepCzechLetters) {
   EXPECT_EQ(r.bytes()[22051], '\0');  // the last purpose does not spill into kvet_Ucel
 }
 
+// Records of the formats "2020" and "2020.1" held other data where the storage of surplus PV
+// electricity now lies: those fields take the blank zone's values; other versions keep their bytes.
+TEST(ZoneRecord, OlderFormatsGetTheBlankPvStorage) {
+  const ZoneRecord blank = new_zone_record();
+  for (const char* version : {"2020", "2020.1", " 2020 ", "2022", "2020.2"}) {
+    ZoneRecord r = new_zone_record();
+    r.set_text("Verze", version);
+    r.set_i16("fv_TypAkumulace", 3);
+    r.set_f32("fv_bat_Kapacita", 77.0f);
+    r.set_text("fv_bat_Oznaceni", "xyz");
+    r.set_f32("fv_ObjemZasobnikuProFV", 5.0f);
+    r.set_f32("fv_UcinnostOhrevuTV", 12.0f);
+    r.set_f32("sk_TepKapacitaZasobniku", 9.0f);  // not of the PV storage
+    const ZoneRecord before = r;
+    blank_pv_storage_of_older_record(r);
+    const bool older = std::string_view(version).find("2020") != std::string_view::npos &&
+                       std::string_view(version) != "2020.2";
+    const ZoneRecord& expected = older ? blank : before;
+    EXPECT_EQ(r.i16("fv_TypAkumulace"), expected.i16("fv_TypAkumulace")) << version;
+    EXPECT_EQ(r.f32("fv_bat_Kapacita"), expected.f32("fv_bat_Kapacita")) << version;
+    EXPECT_EQ(r.text("fv_bat_Oznaceni"), expected.text("fv_bat_Oznaceni")) << version;
+    EXPECT_EQ(r.f32("fv_ObjemZasobnikuProFV"), expected.f32("fv_ObjemZasobnikuProFV")) << version;
+    EXPECT_EQ(r.f32("fv_UcinnostOhrevuTV"), expected.f32("fv_UcinnostOhrevuTV")) << version;
+    EXPECT_EQ(r.f32("sk_TepKapacitaZasobniku"), 9.0f) << version;
+    EXPECT_EQ(r.text("Verze"), before.text("Verze")) << version;
+  }
+}
+
+// A "2020" record stored no maintenance factor: 2 x the constant illuminance factor - 1 (0.1 when not
+// above 0); a later record keeps a stored factor in (0, 1] and derives it otherwise.
+TEST(ZoneRecord, MaintenanceFactorOfOlderAndCurrentRecords) {
+  struct Case {
+    const char* version;
+    float stored, constant, expected;
+  };
+  const Case cases[] = {
+      {"2020", 0.8f, 0.9f, 0.8f},  {"2020", 0.5f, 0.95f, 0.9f}, {"2020", 0.7f, 0.5f, 0.1f},
+      {"2022", 0.5f, 0.95f, 0.5f}, {"2022", 0.0f, 0.95f, 0.9f}, {"2022", 1.5f, 0.4f, 0.1f},
+      {"2020.1", 1.0f, 0.9f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    ZoneRecord r = new_zone_record();
+    r.set_text("Verze", c.version);
+    r.set_f32("osv_CinitelUdrzby", c.stored);
+    r.set_f32("osv_CinitelKonstOsv", c.constant);
+    EXPECT_NEAR(effective_maintenance_factor(r), c.expected, 1e-6f) << c.version << " " << c.stored << " " << c.constant;
+  }
+}
+
 }  // namespace
 }  // namespace common::records

@@ -185,27 +185,19 @@ void frmFilebox29::ShowFormRecord(int flag) {
   if (tag != "2020") show(txtNumber[30], "SkyViewFactor", "#0.0#");
   else setNumber(txtNumber[30], r.f32("Slope") == 0 ? 1.0f : 0.5f, "#####0.0");
   show(txtNumber[6], "DeviceReductionFactor", "#####0.00##");
-  if (tag != "2022") {
-    const float factor = r.f32("DeviceReductionFactor");
-    chkPouzitaClona.setValue(factor >= 1 ? 0 : 1);
-    setNumber(txtNumber[33], factor >= 1 ? 1.0f : factor - 0.05f, "#####0.00");
-    chkDetStineni.setValue(0);
-    optPoloha[0].setValue(true);
-    setNumber(txtNumber[4], 0, "#####0.00");
-    setNumber(txtNumber[21], 0.7f, "#####0.00");
-    chkZaluzie45.setValue(1);
-    cmbOvladani.setListIndex(0);
-    cmbOkenice.setListIndex(0);
-  } else {
-    chkPouzitaClona.setValue(Whole(r.f32("HasShadingDevice")) == 1 ? 1 : 0);
-    chkDetStineni.setValue(Whole(r.f32("DeviceDetailed")) == 1 ? 1 : 0);
-    show(txtNumber[33], "DeviceLightTransmittance", "#####0.00##");
-    const int position = Whole(r.f32("DevicePosition"));
+  {
+    // An older record holds only the reduction factor; the rest is shown as the calculation reads it.
+    auto m = r;
+    rec::derive_movable_shading_of_older_record(m);
+    chkPouzitaClona.setValue(Whole(m.f32("HasShadingDevice")) == 1 ? 1 : 0);
+    chkDetStineni.setValue(Whole(m.f32("DeviceDetailed")) == 1 ? 1 : 0);
+    setNumber(txtNumber[33], m.f32("DeviceLightTransmittance"), "#####0.00##");
+    const int position = Whole(m.f32("DevicePosition"));
     if (position >= 0 && position <= 2) optPoloha[position].setValue(true);
-    show(txtNumber[4], "DeviceSolarTransmittance", "#####0.00##");
-    show(txtNumber[21], "DeviceSolarReflectance", "#####0.00##");
-    chkZaluzie45.setValue(Whole(r.f32("DeviceBlinds45")) == 1 ? 1 : 0);
-    const int control = Whole(r.f32("DeviceControl")), shutter = Whole(r.f32("ShutterMode"));
+    setNumber(txtNumber[4], m.f32("DeviceSolarTransmittance"), "#####0.00##");
+    setNumber(txtNumber[21], m.f32("DeviceSolarReflectance"), "#####0.00##");
+    chkZaluzie45.setValue(Whole(m.f32("DeviceBlinds45")) == 1 ? 1 : 0);
+    const int control = Whole(m.f32("DeviceControl")), shutter = Whole(m.f32("ShutterMode"));
     cmbOvladani.setListIndex(control >= 0 && control < cmbOvladani.listCount() ? control : -1);
     cmbOkenice.setListIndex(shutter >= 0 && shutter < cmbOkenice.listCount() ? shutter : -1);
   }

@@ -376,21 +376,6 @@ float DwellingUnitsOf(std::string_view caption, char sep) {
   return static_cast<float>(common::TextToNumber(std::string(rest), sep));
 }
 
-// Records of the 2020 formats held other data where the storage of surplus photovoltaic electricity
-// (row 12 of grdTZB(4)) now lies: that row takes the blank zone's values instead of those bytes.
-void BlankStorageOfOldFormats(ZoneRecord& r) {
-  const std::string version(platform::text::trim_blanks(r.text("Verze")));
-  if (version != "2020" && version != "2020.1") return;
-  const ZoneRecord blank = common::records::new_zone_record(r);
-  for (const ZoneControl& row : ZoneControlTable()) {
-    if (row.kind != ZoneControlKind::Cell || row.control != "grdTZB" || row.index != 4 || row.cellRow != 12) continue;
-    const pages::FieldSlot slot{pages::FieldByName(common::records::ZoneRecordLayout::kFields, row.field),
-                                static_cast<std::size_t>(row.element)};
-    std::copy_n(blank.bytes().begin() + static_cast<std::ptrdiff_t>(slot.at()), slot.field.element_bytes(),
-                r.mutable_bytes().begin() + static_cast<std::ptrdiff_t>(slot.at()));
-  }
-}
-
 }  // namespace
 
 void frmFilebox2::ShowFormRecord(int flag) {
@@ -402,7 +387,7 @@ void frmFilebox2::ShowFormRecord(int flag) {
   hideLimitMarkers();
   {
     auto r = bufferAs<ZoneRecord>();
-    BlankStorageOfOldFormats(r);
+    common::records::blank_pv_storage_of_older_record(r);
     setBuffer(r);
   }
   controls_->show(buffer(), services().decimalSeparator());
@@ -439,11 +424,8 @@ void frmFilebox2::showZoneSpecials() {
   ctl<vbf::Label>("lblPocetOsob").setCaption(FormatByPattern(r.f32("VypoctenyPocetOsob"), residential ? "#####0" : "#####0.0", sep));
   const float units = r.f32("PocetBJ");
   Label80_5.setCaption(DwellingUnitsCaption(units, sep));
-  if (platform::text::trim_blanks(r.text("Verze")) == "2020") {
-    float factor = 2 * r.f32("osv_CinitelKonstOsv") - 1;
-    if (!(factor > 0)) factor = 0.1f;
-    ctl<vbf::TextBox>("txtNum", 37).setText(FormatByPattern(factor, "####0.00", sep));
-  }
+  if (common::records::has_2020_zone_format(r))
+    ctl<vbf::TextBox>("txtNum", 37).setText(FormatByPattern(common::records::effective_maintenance_factor(r), "####0.00", sep));
   ShowHotWaterExtraMarker();
 }
 
