@@ -369,8 +369,11 @@ TEST(GroundCases, DefaultsOfRequiredValuesAreStored) {
   crawl.set_f32("UN20", 0.0f);
   GroundCoefficients c;
   (void)AddGroundRecord(crawl, table_zone(), c);
-  EXPECT_EQ(c.Hg_ref, 0.0f);  // a floor without a reference U transmits nothing, never a NaN
-  EXPECT_NEAR(crawl.f32("ResultRef1Floor4"), 0.1, 1e-7);
+  // Without a reference U the floor is read through the fallback resistance 1.8822222 (U_f 0.45): the row's
+  // U_g + U_x = 1.3500259 gives U' = 1/(1/0.45 + 1/1.3500259) = 0.3375016, finite and never dropped.
+  EXPECT_NEAR(c.Hg_ref, 33.75016, 1e-3);
+  EXPECT_NEAR(c.Hg_ABC, 33.75016, 1e-3);
+  EXPECT_NEAR(crawl.f32("ResultRef1Floor4"), 1.0 / 0.3375016 - 0.17 - 1.8822222 - 0.25, 1e-4);
 }
 
 TEST(GroundCases, ReductionFactorWithoutContributionClearsTheBlock) {

@@ -123,8 +123,12 @@ std::vector<std::string> AddSuspendedFloor(FloorRecord& r, const GroundZoneCondi
   const ReferenceUPair ref_u = reference_u_values(r.text("TypeCode"), r.f32("UN20"), zone);
   r.set_f32("ResultRef1Floor1", static_cast<float>(ref_u.ref));
   r.set_f32("ResultRef2Floor1", static_cast<float>(ref_u.ref2));
+  // A reference U that is not positive (a stored U_N of 0) stands for the floor of the fallback
+  // resistance, U 0.45 as the default requirement, so the reference floor loses heat as the slab's and
+  // basements' fallbacks do instead of dropping out of the reference building unnoticed.
   const auto reference_of = [&](double u_x) {
-    return variant_for(g, air, u_g, u_x, delta, u_x > 0.0 ? 1.0 / u_x - 0.34 : 1.8822222);
+    const double r_x = u_x > 0.0 ? 1.0 / u_x - 0.34 : 1.8822222;
+    return variant_for(g, air, u_g, u_x > 0.0 ? u_x : 1.0 / (r_x + 0.34), delta, r_x);
   };
   const Variant reference = reference_of(ref_u.ref), second = reference_of(ref_u.ref2);
   sums.Hg_ref += static_cast<float>(reference.p.H);
