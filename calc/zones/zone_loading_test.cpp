@@ -86,14 +86,22 @@ struct Task {
   }
 };
 
+// The task written with the first zone's hourly file, its task record read and its zones loaded, as a
+// run does before it calculates.
+struct LoadedTask {
+  explicit LoadedTask(Task& task) : prefix(task.Write()), run((WriteHourlyFile(prefix, 1), prefix), 2) {
+    LoadTaskRecord(prefix, run.rc->task);
+    LoadZones(*run.rc, equipment, NoSolarFiles{});
+  }
+  std::string prefix;
+  testing::TestRun run;
+  testing::FakeEquipment equipment;
+};
+
 TEST(LoadZonesTest, FillsTheZonesOfATwoZoneTask) {
   Task task;
-  const std::string prefix = task.Write();
-  WriteHourlyFile(prefix, 1);
-  testing::TestRun run(prefix, 2);
-  LoadTaskRecord(prefix, run.rc->task);
-  testing::FakeEquipment equipment;
-  LoadZones(*run.rc, equipment, NoSolarFiles{});
+  LoadedTask loaded(task);
+  testing::TestRun& run = loaded.run;
   const Zone& z = run.rc->Zones.At(1);
   EXPECT_TRUE(z.Zahrnout);
   EXPECT_FALSE(run.rc->Zones.At(2).Zahrnout);
@@ -142,12 +150,8 @@ TEST(LoadZonesTest, SystemArraysArePackedAndAZoneWithoutConditioningTakesTheFixe
   plain.first.set_u8("Vytapeni", 0);
   plain.first.set_u8("Chlazeni", 0);
   for (Task* task : {&packed, &plain}) {
-    const std::string prefix = task->Write();
-    WriteHourlyFile(prefix, 1);
-    testing::TestRun run(prefix, 2);
-    LoadTaskRecord(prefix, run.rc->task);
-    testing::FakeEquipment equipment;
-    LoadZones(*run.rc, equipment, NoSolarFiles{});
+    LoadedTask loaded(*task);
+    testing::TestRun& run = loaded.run;
     const Zone& z = run.rc->Zones.At(1);
     if (task == &packed) {
       EXPECT_EQ(z.vyt_PocetSoustav, 1);
@@ -327,12 +331,8 @@ TEST(LoadZonesTest, PersonsRoundedUpToATenth) {
     task.first.set_f32("VypoctenyPocetOsob", c.persons);
     task.first.set_f32("CistaPodlPlocha", c.floor_area);
     task.first.set_f32("PlochaNaOsobu", c.area_per_person);
-    const std::string prefix = task.Write();
-    WriteHourlyFile(prefix, 1);
-    testing::TestRun run(prefix, 2);
-    LoadTaskRecord(prefix, run.rc->task);
-    testing::FakeEquipment equipment;
-    LoadZones(*run.rc, equipment, NoSolarFiles{});
+    LoadedTask loaded(task);
+    testing::TestRun& run = loaded.run;
     EXPECT_FLOAT_EQ(run.rc->Zones.At(1).VypoctenyPocetOsob, c.expected)
         << c.persons << " persons, " << c.floor_area << " m2 at " << c.area_per_person;
   }
@@ -346,12 +346,8 @@ TEST(LoadZonesTest, MaintenanceFactorOfAnOlderZoneIsThePagesOne) {
     task.first.set_text("Verze", version);
     task.first.set_f32("osv_CinitelKonstOsv", 0.95f);
     task.first.set_f32("osv_CinitelUdrzby", 0.6f);
-    const std::string prefix = task.Write();
-    WriteHourlyFile(prefix, 1);
-    testing::TestRun run(prefix, 2);
-    LoadTaskRecord(prefix, run.rc->task);
-    testing::FakeEquipment equipment;
-    LoadZones(*run.rc, equipment, NoSolarFiles{});
+    LoadedTask loaded(task);
+    testing::TestRun& run = loaded.run;
     EXPECT_NEAR(run.rc->Zones.At(1).osv_CinitelUdrzby, std::string_view(version) == "2020" ? 0.9f : 0.6f, 1e-6f)
         << version;
   }
