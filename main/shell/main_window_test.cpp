@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <map>
 
 #include "common/program_folder.h"
@@ -51,6 +53,10 @@ TEST_F(MainWindowTest, FirstStartOpensAtASixthOfTheScreenWithTextsFromTheStringT
   EXPECT_EQ(w.Picture1.width(), w.scaleWidth());
   EXPECT_EQ(w.lblTime.left() + w.lblTime.width() + 60, w.Picture1.width());
   EXPECT_LE(w.Toolbar1.left() + w.Toolbar1.width(), w.lblTime.left());
+  // A narrower window keeps the date at its right end.
+  w.move(w.left(), w.top(), 9000, w.height());
+  EXPECT_EQ(w.Picture1.width(), w.scaleWidth());
+  EXPECT_EQ(w.lblTime.left() + w.lblTime.width() + 60, w.Picture1.width());
 }
 
 TEST_F(MainWindowTest, EveryToolbarButtonFindsItsPictureInTheImageList) {
@@ -341,9 +347,13 @@ TEST(HelpPages, EveryTopicHasItsPageInTheShippedHelp) {
   EXPECT_EQ(HelpTopicForContext(150), HelpTopic::CatalogueMenu);
 }
 
-TEST(DecimalSeparator, TheCLocaleWritesAPointAndAnUnknownLocaleCountsAsC) {
+TEST(DecimalSeparator, APointLocaleIsDotACommaLocaleIsNotAndAnUnknownOneCountsAsC) {
   EXPECT_TRUE(LocaleDecimalPointIsDot("C"));
   EXPECT_TRUE(LocaleDecimalPointIsDot("xx_NOWHERE.bogus"));
+  if (locale_t czech = newlocale(LC_NUMERIC_MASK, "cs_CZ.UTF-8", static_cast<locale_t>(nullptr))) {
+    freelocale(czech);
+    EXPECT_FALSE(LocaleDecimalPointIsDot("cs_CZ.UTF-8"));  // a decimal comma
+  }
 }
 
 }  // namespace
