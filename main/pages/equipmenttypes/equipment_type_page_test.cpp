@@ -1013,6 +1013,13 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   host.expectMsgBox(vbf::Contains("Technické zařízení na formuláři č. 3 nelze vymazat"), vbf::MsgResult::OK);
   p.skeleton().ToolDelete.Click();
   EXPECT_EQ(Types().size(), 5u);
+  // So is a block in which only that heat source is used.
+  p.MarkBlockStart();
+  p.GoToLastForm();
+  p.MarkBlockEnd();
+  host.expectMsgBox(vbf::Contains("Vybraný blok nelze vymazat - některé z technických zařízení"), vbf::MsgResult::OK);
+  p.DeleteBlockAsk();
+  EXPECT_EQ(Types().size(), 5u);
   ASSERT_TRUE(p.unload());
 }
 
