@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "common/number_mask.h"
+
 namespace windowtypes {
 namespace {
 
@@ -16,8 +18,9 @@ bool Finite(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
 
 double Slope(double alpha) { return std::clamp(alpha, 0.0, 90.0); }
 
-// Rounded to two decimals as the "######0.00" pattern shows it.
-float TwoDecimals(double v) { return static_cast<float>(std::round(v * 100.0) / 100.0); }
+// Rounded to two decimals by writing the single-precision value as the page shows it ("######0.00")
+// and reading the text back, so a stored type and the page round a halfway hundredth alike.
+float TwoDecimals(float v) { return common::ValueThroughMask(v, "######0.00"); }
 
 }  // namespace
 

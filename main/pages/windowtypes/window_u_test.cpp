@@ -164,6 +164,14 @@ TEST(RecordRecalculation, GivesWhatThePageGives) {
   RecalculateRecordStandardSizeU(r);
   EXPECT_FLOAT_EQ(r.f32("UwStandard"), 1.26f);
 
+  // A halfway hundredth (1.005 lies a hair below it in single precision) is rounded up as the page's
+  // "1,01" shows it, not down by the binary value.
+  auto half = Stored();
+  half.set_f32("Width", 1), half.set_f32("Height", 1);
+  half.set_f32("Ag", 1), half.set_f32("Af", 0), half.set_f32("Lg", 0), half.set_f32("Ug", 1.005f);
+  ASSERT_TRUE(RecalculateRecordWindowU(half));
+  EXPECT_FLOAT_EQ(half.f32("Uw"), 1.01f);
+
   // Parts beyond the area by more than 0.01 keep the old Uw; by 0.005 it is recalculated.
   auto over = Stored();
   over.set_f32("Ag", 1.3184f + 0.02f);

@@ -156,6 +156,7 @@ void frmDirectPV::LoadFromFile() {
   vbf::FileDialogSpec spec;
   spec.title = "Otevření souboru s hodinovými produkcemi";
   spec.filter = "soubor CSV či TXT (8760 hodnot v 1 sloupci)|*.csv;*.txt|všechny soubory|*.*";
+  spec.flags = 12;  // read-only box hidden, current directory unchanged
   if (shell_ != nullptr && shell_->options.UseImplicitDirectory) spec.initDir = shell_->dirs.DataDirectory;
   const auto chosen = runtime().host().fileDialog(spec);
   if (!chosen) return;

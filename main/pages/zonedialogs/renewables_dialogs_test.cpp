@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <variant>
 
 #include "main/pages/zonedialogs/frm_direct_pv.h"
 #include "main/pages/zonedialogs/frm_plocha_fv.h"
 #include "main/shell/shell_state.h"
+#include "platform/draw/display_list.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/list_choice.h"
@@ -105,6 +107,42 @@ TEST_F(DirectPvTest, AFileOfOneColumnGivesHourHFromLineHAndAShortFileIsRefused) 
     ui::click(dialog.cmdFile);
   }
   EXPECT_FLOAT_EQ(dialog.Values()[0], 100.5f);
+}
+
+// The year's chart: nothing for a grid without a value; otherwise the day numbers of the month ends,
+// nine steps of the value axis up to the maximum and one curve segment per pair of hours.
+TEST_F(DirectPvTest, TheYearChartScalesToTheMaximumAndStaysEmptyWithoutValues) {
+  namespace draw = platform::draw;
+  struct Drawn {
+    std::vector<std::string> texts;
+    std::vector<draw::LineOp> curve;
+  };
+  const auto drawn = [this] {
+    Drawn d;
+    for (const draw::DrawOp& op : dialog.Picture1.canvas().displayList().ops) {
+      if (const auto* t = std::get_if<draw::TextOp>(&op)) d.texts.push_back(t->text);
+      if (const auto* l = std::get_if<draw::LineOp>(&op); l && l->color == draw::rgb(70, 110, 160)) d.curve.push_back(*l);
+    }
+    return d;
+  };
+  for (int h = 1; h <= kYearHours; ++h) dialog.SetCell(h, h % 2 == 0 ? std::optional<float>(0) : std::nullopt);
+  dialog.DrawAnnualProductionChart();
+  EXPECT_TRUE(drawn().texts.empty());
+  EXPECT_TRUE(drawn().curve.empty()) << "zeros and empty cells draw nothing";
+
+  dialog.SetCell(5000, 1000);
+  dialog.DrawAnnualProductionChart();
+  const Drawn d = drawn();
+  EXPECT_EQ(d.texts, (std::vector<std::string>{"0", "31", "59", "90", "120", "151", "181", "212", "243", "273", "304",
+                                               "334", "365", "0", "111", "222", "333", "444", "556", "667", "778",
+                                               "889", "1000"}));
+  ASSERT_EQ(d.curve.size(), static_cast<std::size_t>(kYearHours - 1));
+  // The spike rises from the zero line to the top of the frame and falls back.
+  const draw::LineOp& rise = d.curve[4998];
+  EXPECT_LT(rise.to.y, rise.from.y);
+  EXPECT_DOUBLE_EQ(d.curve[4999].from.y, rise.to.y);
+  EXPECT_DOUBLE_EQ(d.curve[4999].to.y, rise.from.y);
+  EXPECT_DOUBLE_EQ(d.curve[0].from.y, rise.from.y);
 }
 
 TEST_F(DirectPvTest, OkAndStornoSetTheResultFlag) {
