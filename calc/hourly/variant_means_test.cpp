@@ -50,5 +50,63 @@ TEST_F(VariantMeansTest, NoCogenerationLeavesTheMeansAtZero) {
   EXPECT_EQ(f.CO2FactorOwnUse, 0.0f);
 }
 
+// A source that never ran reports 100 for its efficiencies; its share is 0 beside a zone need and 100
+// only where the zone needed nothing. The lighting factor becomes the mean of its hourly sum, or the
+// reference factor where no hour was summed.
+TEST_F(VariantMeansTest, SourcesThatNeverRanAndTheLightingFactorMean) {
+  struct Case {
+    float zone_need;
+    float share;
+    int32_t lit_hours;
+    float lighting_factor;
+  };
+  for (const Case& c : {Case{500.0f, 0.0f, 4, 0.5f}, Case{0.0f, 100.0f, 0, 0.7f}}) {
+    SCOPED_TRACE(c.zone_need);
+    Zone& z = rc.Zones.At(1);
+    z = Zone{};
+    z.Zahrnout = true;
+    z.osv_CinitelZavlNaSvetle = 2.0f;
+    z.osv_pocetHod_VypocetCinZavlNaSvetle = c.lit_hours;
+    z.osv_CinitelZavlNaSvetle_ref = 0.7f;
+    z.vyt_PocetZdroju = 1;
+    z.Qh[0] = c.zone_need;
+    z.vyt_Zdroj[0].UcinnostDistribuce_IntRozvody = 3.0f;  // sums of hours that never came
+    z.vyt_Zdroj[0].UcinnostSdileni = 3.0f;
+    z.tv_PocetZdroju = 1;
+    z.QW_need[0] = c.zone_need;
+    FinishZoneMeans(rc, 1);
+    const ZdrojVytapeni& h = z.vyt_Zdroj[0];
+    EXPECT_EQ(h.UcinnostDistribuce_IntRozvody, 100.0f);
+    EXPECT_EQ(h.UcinnostSdileni, 100.0f);
+    EXPECT_EQ(h.UcinnostDistribuce, 100.0f);
+    EXPECT_EQ(h.Podil, c.share);
+    EXPECT_EQ(z.tv_Zdroj[0].UcinnostDistribuce, 100.0f);
+    EXPECT_EQ(z.tv_Zdroj[0].Podil, c.share);
+    EXPECT_FLOAT_EQ(z.osv_CinitelZavlNaSvetle, c.lighting_factor);
+  }
+}
+
+// A source that ran: its hourly sums become means over its hours of operation, and the distribution
+// efficiency is the need over the distributed heat outside the zone.
+TEST_F(VariantMeansTest, MeansOfASourceThatRan) {
+  Zone& z = rc.Zones.At(1);
+  z.Zahrnout = true;
+  z.vyt_PocetZdroju = 1;
+  z.Qh[0] = 1000;
+  ZdrojVytapeni& h = z.vyt_Zdroj[0];
+  h.ProvozZaRok = 10;
+  h.UcinnostDistribuce_IntRozvody = 950;  // 10 hours at 95 %
+  h.UcinnostSdileni = 900;                // 10 hours at 90 %
+  h.DistribuceVne = 50;
+  h.DistribuceVne_ref = 100;
+  h.QH_nd[0] = 400;
+  h.QH_distr[0] = 1000;
+  FinishZoneMeans(rc, 1);
+  EXPECT_FLOAT_EQ(h.UcinnostDistribuce_IntRozvody, 95.0f);
+  EXPECT_FLOAT_EQ(h.UcinnostSdileni, 90.0f);
+  EXPECT_NEAR(h.UcinnostDistribuce, 100.0 * 400 / (0.9 * 1000 * 0.5), 1e-4);  // 88.9 %
+  EXPECT_FLOAT_EQ(h.Podil, 40.0f);
+}
+
 }  // namespace
 }  // namespace calc
