@@ -203,6 +203,40 @@ TEST_F(ViewerTest, SaveRewritesTheFoundFileAndReloadGivesTheSameDocument) {
   EXPECT_EQ(platform::rtf::read_rtf(saved).document, std::optional(w.Text[2].document()));
 }
 
+TEST_F(ViewerTest, SaveAsAsksInTheProtocolFolderAndLaterSavesGoToTheNewFile) {
+  File("dum.out");
+  frmVystup& w = OpenMain();
+  vbf::ui::type(w.Text[1], "x");
+  const std::string target = (dir.path() / "okna.rtf").string();
+  host.expectFileDialog(target);
+  vbf::ui::menu(w.mnuFSaveAs);
+  ASSERT_FALSE(host.fileDialogs().empty());
+  const vbf::FileDialogSpec& spec = host.fileDialogs().back();
+  EXPECT_EQ(spec.kind, vbf::FileDialogKind::Save);
+  EXPECT_EQ(spec.fileName, "dum.out");
+  EXPECT_EQ(fs::path(spec.initDir), fs::path(Main()).parent_path());
+  EXPECT_EQ(spec.filterIndex, 2);  // protocols
+  EXPECT_EQ(spec.title, "Uložení výstupu pod jménem:");
+  EXPECT_NE(spec.flags & 2, 0);  // asks before replacing an existing file
+  EXPECT_FALSE(w.modified(0));
+  EXPECT_EQ(ReadFile(target), w.Text[1].textRTF() + "\r\n");
+  EXPECT_EQ(ReadFile(Main()), kProtocol);  // the old file stays as it was
+  EXPECT_EQ(w.caption(), "Kalorin 2023 OXA - výsledky : OKNA.RTF");
+  // The next Save writes the new file again, without a question.
+  vbf::ui::type(w.Text[1], "y");
+  const std::size_t dialogs = host.fileDialogs().size();
+  vbf::ui::menu(w.mnuFSave);
+  EXPECT_EQ(host.fileDialogs().size(), dialogs);
+  EXPECT_EQ(ReadFile(target), w.Text[1].textRTF() + "\r\n");
+  EXPECT_EQ(ReadFile(Main()), kProtocol);
+  // A cancelled Save As changes nothing.
+  vbf::ui::type(w.Text[1], "z");
+  host.expectFileDialog(std::nullopt);
+  vbf::ui::menu(w.mnuFSaveAs);
+  EXPECT_TRUE(w.modified(0));
+  EXPECT_EQ(w.tabPath(0), target);
+}
+
 TEST_F(ViewerTest, FailedSaveReportsTheFileErrorAndKeepsTheChange) {
   File("dum.out");
   frmVystup& w = OpenMain();
