@@ -21,6 +21,7 @@ void frmVystup::Fatal(int textId) {
 }
 
 void frmVystup::LoadProtocols(const CommandLine& line) {
+  taskProtocol_ = line.protocol;
   paths_ = ProtocolPaths(line.protocol);
   // The protocols of a failed run may be a mix of two runs.
   if (!common::ResultsFileIsWhole(paths_[0])) {
@@ -56,7 +57,7 @@ void frmVystup::ShowProtocolsAgain() {
   }
   // Emptied first: a box refuses a text equal to the one it holds, as if it could not read it.
   for (int tab = 1; tab <= kTabCount; ++tab) Text[tab].setText("");
-  LoadProtocols(CommandLine{paths_[0], printingAllowed_});
+  LoadProtocols(CommandLine{taskProtocol_, printingAllowed_});
   // Reading the boxes raised text changes that marked the tabs.
   modified_.fill(false);
   UpdateStatusBar();

@@ -112,6 +112,23 @@ TEST_F(ViewerTest, ShownAgainItReadsTheNewProtocols) {
   EXPECT_FALSE(w.modified(0));
 }
 
+// The main protocol saved under another name, then the task computed again: the tabs read the task's
+// new protocols, not the copy the user saved.
+TEST_F(ViewerTest, ShownAgainAfterSaveAsItReadsTheTasksProtocols) {
+  File("dum.out");
+  File("dum_REFERENCE.out");
+  frmVystup& w = OpenMain();
+  const std::string copy = (dir.path() / "kopie.rtf").string();
+  host.expectFileDialog(copy);
+  vbf::ui::menu(w.mnuFSaveAs);
+  ASSERT_EQ(w.tabPath(0), copy);
+  File("dum.out", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Znovu\\par}");
+  w.ShowProtocolsAgain();
+  EXPECT_NE(w.Text[1].text().find("Znovu"), std::string::npos);
+  EXPECT_TRUE(w.SSTab1.tabVisible(1));  // the task's sibling protocols, found beside its own name
+  EXPECT_EQ(w.tabPath(0), Main());
+}
+
 TEST_F(ViewerTest, LoadsTheFoundProtocolsAndHidesMissingAndEmptyOnes) {
   File("dum.out");
   File("dum_REFERENCE.out");

@@ -118,6 +118,9 @@ class frmVystup : public vbf::Form {
 
   ViewerContext context_;
   std::array<std::string, kTabCount> paths_;
+  // The main protocol the viewer was started on: the task's protocols are read again from it, whatever
+  // file a Save As has since made the first tab's target.
+  std::string taskProtocol_;
   std::array<bool, kTabCount> modified_{};
   bool windowActive_ = false;
   bool printingAllowed_ = true;
