@@ -1023,6 +1023,39 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   ASSERT_TRUE(p.unload());
 }
 
+// Only an absorption cold source (types 9 and 12) that takes its heat from outside marks the heat
+// source it names; a stale mark of a source that no such cold source names any more is cleared in
+// the file as soon as a form is shown.
+TEST_F(EquipmentPageTest, OnlyAnAbsorptionChillerTakingOutsideHeatMarksItsHeatSource) {
+  struct Case {
+    const char* source;
+    int16_t coldSourceType, externalHeat;
+    const char* named;
+    int16_t marked;
+  };
+  const Case cases[] = {
+      {"KVJ A", 10, 1, "KVJ A", 0},   // adiabatic or free cooling: its leftover name does not count
+      {"KVJ B", 12, 0, "KVJ B", 0},   // an absorption chiller on its own heat
+      {"KVJ C", 12, 1, " kvj c ", 1}, // names compared trimmed and in any case
+  };
+  for (const Case& c : cases) {
+    auto source = Boiler(c.source);
+    source.set_i16("UsedAsExternalHeatSource", 1);  // stale, from an earlier state of the file
+    builder.add<rec::EquipmentRecordLayout>(source);
+    auto cold = equipment::BlankEquipmentForm();
+    cold.set_text("Name", std::string("Chladič ") + c.source);
+    cold.set_i16("DeviceKind", 1);
+    cold.set_i16("ColdSourceType", c.coldSourceType);
+    cold.set_i16("ExternalHeatForAbsorption", c.externalHeat);
+    cold.set_text("ExternalHeatSourceName", c.named);
+    builder.add<rec::EquipmentRecordLayout>(cold);
+  }
+  (void)Open();
+  const auto types = Types();
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    EXPECT_EQ(types[2 * k].i16("UsedAsExternalHeatSource"), cases[k].marked) << cases[k].source;
+}
+
 // A store refused while a run holds the task ends the rename of a used type before its dialog, and the
 // closing asks whether to end anyway; ended, the refusal is not repeated and nothing typed is stored.
 TEST_F(EquipmentPageTest, ARefusedStoreEndsTheRenameAndTheClosingAsksWhetherToEndAnyway) {
