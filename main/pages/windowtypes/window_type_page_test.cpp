@@ -691,6 +691,15 @@ TEST_F(WindowTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
   EXPECT_EQ(p.txtString.text(), "Okno");
   EXPECT_EQ(Types().size(), 2u);
   EXPECT_EQ(Types()[1].text("TypeName"), "Okno");
+  // Nor is a block holding it, though its other type is free.
+  p.GoToPreviousForm();
+  p.MarkBlockStart();
+  p.GoToNextForm();
+  p.MarkBlockEnd();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains(common::str(17305) + "\r\n" + common::str(17306)),
+                    vbf::MsgResult::OK);
+  p.DeleteBlockAsk();
+  EXPECT_EQ(Types().size(), 2u);
 }
 
 TEST_F(WindowTypePageTest, TheCodeSetsItsRequirementSlopeAndSkylightConversion) {

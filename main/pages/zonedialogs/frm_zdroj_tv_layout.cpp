@@ -20,12 +20,12 @@ constexpr auto kRows = [] {
   const int from[] = {3, 6, 8}, to[] = {4, 7, 9};
   for (int k = 0; k < 3; ++k)
     for (const P& c : TemperatureRow(k, from[k], to[k])) p[n++] = c;
-  p[n++] = P{"Frame4", -1, 240, 8520, 6000, 1500};
+  p[n++] = P{"Frame4", -1, 240, 8520, 6000, kShareFrameHeight};
   for (int k = 0; k < 3; ++k) {
     p[n++] = P{"Label100", k, 120, 300 + 390 * k, 1800, 255};
     p[n++] = P{"Label110", k, 2040, 300 + 390 * k, 3840, 255};
   }
-  p[n++] = P{"Frame3", -1, 240, 8520, 6000, 1500};
+  p[n++] = P{"Frame3", -1, 240, 8520, 6000, kShareFrameHeight};
   return p;
 }();
 

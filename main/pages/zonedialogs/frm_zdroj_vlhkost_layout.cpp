@@ -21,21 +21,21 @@ constexpr std::array kDisplay{
     P{"Label1", 460, 240, 3750, 5280, 255}, P{"txtNumber", 18, 5520, 3720, 900, 285}, P{"Label1", 459, 6480, 3750, 300, 255},
     P{"Label1", 462, 240, 4110, 5280, 255}, P{"txtNumber", 19, 5520, 4080, 900, 285}, P{"Label1", 461, 6480, 4110, 300, 255},
     P{"Label1", 467, 240, 4470, 10500, 480},
-    P{"Frame2", -1, 240, 5040, 5280, 1500},
-    P{"Label10", 0, 120, 300, 2040, 255}, P{"txtNumb", 0, 2235, 270, 876, 300}, P{"Label20", 0, 3150, 300, 240, 255},
-    P{"Shape3", 0, 3420, 270, 105, 300},
-    P{"Label10", 1, 120, 690, 2040, 255}, P{"txtNumb", 1, 2235, 660, 876, 300}, P{"Label20", 1, 3150, 690, 240, 255},
-    P{"Shape3", 1, 3420, 660, 105, 300},
-    P{"Label10", 2, 120, 1080, 2040, 255}, P{"txtNumb", 2, 2235, 1050, 876, 300}, P{"Label20", 2, 3150, 1080, 240, 255},
-    P{"Shape3", 2, 3420, 1050, 105, 300},
-    P{"Picture1", -1, 3900, 240, 1200, 1200},
+    P{"Frame2", -1, 240, 5040, 5280, kShareFrameHeight},
+    P{"Label10", 0, 120, 450, 2040, 255}, P{"txtNumb", 0, 2235, 420, 876, 300}, P{"Label20", 0, 3150, 450, 240, 255},
+    P{"Shape3", 0, 3420, 420, 105, 300},
+    P{"Label10", 1, 120, 900, 2040, 255}, P{"txtNumb", 1, 2235, 870, 876, 300}, P{"Label20", 1, 3150, 900, 240, 255},
+    P{"Shape3", 1, 3420, 870, 105, 300},
+    P{"Label10", 2, 120, 1350, 2040, 255}, P{"txtNumb", 2, 2235, 1320, 876, 300}, P{"Label20", 2, 3150, 1350, 240, 255},
+    P{"Shape3", 2, 3420, 1320, 105, 300},
+    P{"Picture1", -1, 3900, 420, 1200, 1200},
 };
 
-constexpr auto kPlaces = JoinPlaces(ChoicePlaces(6720, 2700, 6960), kDisplay);
+constexpr auto kPlaces = JoinPlaces(ChoicePlaces(6960, 2700, 7200), kDisplay);
 
 }  // namespace
 
-const vbf::FormLayout kHumidificationDialogLayout{"frmZdrojZvlhc", kSourceDialogWidth, 7860, kPlaces};
-const vbf::FormLayout kDehumidificationDialogLayout{"frmZdrojOdvlhc", kSourceDialogWidth, 7860, kPlaces};
+const vbf::FormLayout kHumidificationDialogLayout{"frmZdrojZvlhc", kSourceDialogWidth, 8100, kPlaces};
+const vbf::FormLayout kDehumidificationDialogLayout{"frmZdrojOdvlhc", kSourceDialogWidth, 8100, kPlaces};
 
 }  // namespace zonedialogs

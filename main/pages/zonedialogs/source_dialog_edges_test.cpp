@@ -340,17 +340,30 @@ TEST_F(SourceDialogEdges, TheShareModeIsHiddenOrGreyedOnceTheSystemHasFurtherSou
   }
 }
 
-TEST_F(SourceDialogEdges, CoolingComplementsTheFirstShareInEveryMode) {
-  frmZdrojChlaz d(rt, env());
-  SourceRequest r;
-  r.count = 1;
-  r.slot = 2;
-  r.shareMode = 1;
-  r.systemNames = {"X", "", ""};
-  d.Present(r);
-  d.show();
-  d.txtNumb[1].setText("35");
-  EXPECT_EQ(d.txtNumb[0].text(), "65,0");
+// Outside the fixed shares the heating and hot-water dialogs leave the first share as it is; the
+// cooling dialog complements it in every mode.
+TEST_F(SourceDialogEdges, OnlyCoolingComplementsTheFirstShareOutsideFixedShares) {
+  struct Case {
+    int kind;  // 0 heating, 1 cooling, 2 hot water
+    int mode;
+    const char* first;
+  } cases[] = {{0, 0, "65,0"}, {0, 1, "100,0"}, {1, 0, "65,0"}, {1, 1, "65,0"}, {2, 0, "65,0"}, {2, 1, "100,0"}, {2, 2, "100,0"}};
+  for (const Case& c : cases) {
+    std::unique_ptr<SourceDialogForm> d;
+    if (c.kind == 0) d = std::make_unique<frmZdrojVytap>(rt, env());
+    else if (c.kind == 1) d = std::make_unique<frmZdrojChlaz>(rt, env());
+    else d = std::make_unique<frmZdrojTV>(rt, env());
+    SourceRequest r;
+    r.count = 1;
+    r.slot = 2;
+    r.shareMode = c.mode;
+    r.systemNames = {"X", "", ""};
+    d->Present(r);
+    d->show();
+    d->txtNumb[1].setText("35");
+    EXPECT_EQ(d->txtNumb[0].text(), c.first) << c.kind << "/" << c.mode;
+    (void)d->unload();
+  }
 }
 
 // The cooling dialog shows the chosen type read only: the absorption chiller's heat efficiency only

@@ -12,7 +12,10 @@ namespace zonedialogs {
 
 using P = vbf::ControlPlacement;
 
-inline constexpr int kSourceDialogWidth = 11460, kSourceDialogHeight = 11250;
+// The share frame holds three rows 450 apart from 420 down and the pie beside them; the frames of the
+// other share modes stand in its place at its size.
+inline constexpr int kShareFrameHeight = 1740;
+inline constexpr int kSourceDialogWidth = 11460, kSourceDialogHeight = 11490;
 
 // The main frame `frameHeight` high with the choice on its first line (its caption `labelWidth` wide), the
 // commands and the hidden hand-over at `buttonsTop`.
@@ -33,15 +36,15 @@ inline constexpr std::array kSourceSettingsPlaces{
     P{"chkMenenyZdroj", -1, 240, 7770, 6000, 255},
     P{"Label3", 4, 240, 8160, 2520, 255}, P{"cmbPodil", -1, 2820, 8130, 8100, 315}, P{"Shape5", 2, 2790, 8100, 8160, 339},
     // Shares: percentages with the pie, or main and supplementary sources.
-    P{"Frame2", -1, 240, 8520, 4920, 1500},
-    P{"Label10", 0, 120, 300, 1620, 255}, P{"txtNumb", 0, 1785, 270, 730, 300}, P{"Label20", 0, 2580, 300, 240, 255},
-    P{"Shape3", 0, 2880, 270, 105, 300},
-    P{"Label10", 1, 120, 690, 1620, 255}, P{"txtNumb", 1, 1785, 660, 730, 300}, P{"Label20", 1, 2580, 690, 240, 255},
-    P{"Shape3", 1, 2880, 660, 105, 300},
-    P{"Label10", 2, 120, 1080, 1620, 255}, P{"txtNumb", 2, 1785, 1050, 730, 300}, P{"Label20", 2, 2580, 1080, 240, 255},
-    P{"Shape3", 2, 2880, 1050, 105, 300},
-    P{"Picture1", -1, 3525, 240, 1200, 1200},
-    P{"Frame3", -1, 240, 8520, 6000, 1500},
+    P{"Frame2", -1, 240, 8520, 4920, kShareFrameHeight},
+    P{"Label10", 0, 120, 450, 1620, 255}, P{"txtNumb", 0, 1785, 420, 730, 300}, P{"Label20", 0, 2580, 450, 240, 255},
+    P{"Shape3", 0, 2880, 420, 105, 300},
+    P{"Label10", 1, 120, 900, 1620, 255}, P{"txtNumb", 1, 1785, 870, 730, 300}, P{"Label20", 1, 2580, 900, 240, 255},
+    P{"Shape3", 1, 2880, 870, 105, 300},
+    P{"Label10", 2, 120, 1350, 1620, 255}, P{"txtNumb", 2, 1785, 1320, 730, 300}, P{"Label20", 2, 2580, 1350, 240, 255},
+    P{"Shape3", 2, 2880, 1320, 105, 300},
+    P{"Picture1", -1, 3525, 420, 1200, 1200},
+    P{"Frame3", -1, 240, 8520, 6000, kShareFrameHeight},
     P{"Label50", 0, 120, 300, 1800, 255}, P{"Label70", 0, 2040, 300, 3840, 255},
     P{"Label50", 1, 120, 690, 1800, 255}, P{"Label70", 1, 2040, 690, 3840, 255},
     P{"Label50", 2, 120, 1080, 1800, 255}, P{"Label70", 2, 2040, 1080, 3840, 255},
@@ -56,6 +59,6 @@ constexpr std::array<P, A + B> JoinPlaces(const std::array<P, A>& a, const std::
 }
 
 // The skeleton of a system source dialog.
-inline constexpr auto kSourceSkeletonPlaces = JoinPlaces(ChoicePlaces(10140, 1560, 10320), kSourceSettingsPlaces);
+inline constexpr auto kSourceSkeletonPlaces = JoinPlaces(ChoicePlaces(10380, 1560, 10560), kSourceSettingsPlaces);
 
 }  // namespace zonedialogs
