@@ -5,6 +5,7 @@
 // table of pages.
 #include <gtest/gtest.h>
 
+#include "main/ui/frm_cislo_radky.h"
 #include "main/ui/frm_vloz_blok.h"
 
 #include <filesystem>
@@ -1865,6 +1866,52 @@ TEST_F(UnheatedSpacePageTest, CatalogueBridgeMovesTheFocusOnlyWhenTaken) {
   EXPECT_EQ(Box("txtVazba", 12).text(), "Kout");
   EXPECT_EQ(Box("txtU", 12).text(), "-0,112");
   EXPECT_EQ(page->activeControl(), &Box("txtA", 12));
+  (void)page->unload();
+  state.catalogues.frmKatMosty = {};
+}
+
+// The bridge-catalogue button of a shown bridge table asks for the row first: the chosen row (counted
+// from the table's first row, on either side) takes the catalogue's bridge, Storno takes none.
+TEST_F(UnheatedSpacePageTest, TheCatalogueButtonFillsTheRowChosenInItsTable) {
+  const auto folder = dir.path() / "CTB";
+  fs::copy(common::program_folder() / "CTB", folder);
+  state.dirs.ThermalBridgeCatalogueDir = folder.string();
+  bridges::BridgeCatalogue catalogue(rt, state);
+  state.catalogues.frmKatMosty = catalogue.hook();
+  constexpr std::string_view kCorner = bridges::testing::kCornerJunction;
+  Open(spaceFile());
+  struct Case {
+    vbf::TabControl* sideTabs;  // SSTab1 or SSTab3, on their bridge tab
+    int side, option;           // SSTab2's tab, the row chosen (0: the table's first)
+    bool confirmed;
+    int filled;                 // the item index of the row the catalogue fills, -1 none
+  };
+  const Case cases[] = {{&page->SSTab1, 1, 0, true, 10}, {&page->SSTab3, 2, 2, true, 222}, {&page->SSTab3, 2, 4, false, -1}};
+  for (const Case& c : cases) {
+    vbf::ui::chooseTab(page->SSTab2, c.side);
+    vbf::ui::chooseTab(*c.sideTabs, 2);
+    const int row = c.filled >= 0 ? c.filled : 220 + c.option;
+    if (page->check("chkVrstva", row).value() != 1) vbf::ui::click(page->check("chkVrstva", row));
+    host.onModal("frmCisloRadky", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<frmCisloRadky&>(f);
+      EXPECT_EQ(d.Label1.caption(), "Zvolte číslo řádku, do kterého bude detail z katalogu vložen:");
+      EXPECT_EQ(d.Label2.caption(), "Katalog pro aktuální řádek lze vyvolat současným stiskem kláves Shift+F1.");
+      vbf::ui::click(d.optRadka[c.option]);
+      vbf::ui::click(c.confirmed ? d.cmdOK : d.cmdZrusit);
+    });
+    if (c.confirmed) bridges::testing::PickOnNextOpening(host, kCorner, &bridges::frmKatMosty::cmdPouzit);
+    const std::string before = Box("txtU", row).text();
+    vbf::ui::click(page->ToolKatDet);
+    EXPECT_EQ(Box("txtU", row).text(), c.confirmed ? "-0,112" : before) << row;
+    if (!c.confirmed) continue;
+    EXPECT_EQ(Box("txtVazba", row).text(), kCorner) << row;
+    EXPECT_EQ(page->activeControl(), &Box("txtVazba", row));
+    // Leaving the name takes the comma out of it, as for a typed one.
+    host.expectMsgBox(Contains("nepřípustné znaky"));
+    vbf::ui::click(Box("txtA", row));
+  }
+  // The rows beside the chosen ones are left alone.
+  for (int other : {11, 221, 223}) EXPECT_EQ(Box("txtU", other).text().find("112"), std::string::npos) << other;
   (void)page->unload();
   state.catalogues.frmKatMosty = {};
 }
