@@ -683,11 +683,15 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(1);
   host.expectMsgBox(Contains("počítá automaticky"));
   page->RowArea(200);
-  // A window whose type fixes its area says so, and how to enter an area of one's own.
-  Box("txtA", 200).setLocked(true);
+  // A window whose type fixes its area (here: no type, area 0) says so, and how to enter an area of
+  // one's own; the calculator does not open.
+  page->TypePagesMenu(210, "Clear");
+  ASSERT_FALSE(Box("txtA", 210).enabled());
   host.expectMsgBox(vbf::Title("Upozornění"), Contains("Plochu okna nelze nijak měnit"),
-                    Contains("dynamické propojení"), Contains("Chcete-li plochu zadat manuálně"));
-  page->RowArea(200);
+                    Contains("dynamické propojení"), Contains("Chcete-li plochu zadat manuálně"),
+                    vbf::Icon(vbf::MsgIcon::Critical));
+  page->RowArea(210);
+  EXPECT_EQ(Box("txtA", 210).text(), "0,00");
   (void)page->unload();
 }
 
