@@ -955,11 +955,13 @@ TEST_F(UnheatedSpacePageTest, ATypeEditedOnItsPageReachesTheRow) {
   page->cmbTypVyp.setListIndex(1);
   ASSERT_EQ(Box("txtU", 1).text(), "0,250");
   onTypePage = [this] {
+    EXPECT_EQ(page->mousePointer(), vbf::kHourglassPointer);  // the page waits for the type page
     const std::vector<rec::CompositionRecord> types{Composition("Stěna k garáži", 0.3f, "WallIntU11", 0.6f),
                                                     Composition("Obvodová stěna", 0.4f, "WallIntU11", 0.6f)};
     ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
   };
   page->TypePagesMenu(1, "S0x");
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), 1);
   EXPECT_EQ(Box("txtU", 1).text(), "0,400");
   EXPECT_EQ(page->combo("cmbTypNK_KOD", 1).text(), "WallIntU11");
