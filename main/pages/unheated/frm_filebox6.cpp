@@ -615,7 +615,9 @@ void frmFilebox6::HeaderCalculation(int index) {
 }
 
 void frmFilebox6::RowArea(int index) {
-  if (box("txtA", index).locked()) {
+  // An opening's area is out of the user's hands only where its type fixes it (no type: area 0).
+  const bool opening = (index >= 30 && index < 40) || (index >= 210 && index < 220);
+  if (box("txtA", index).locked() || (opening && !box("txtA", index).enabled())) {
     host().beep();
     (void)host().msgBox(std::string(kTypeAreaFixed[0]) + "\r\n" + std::string(kTypeAreaFixed[1]) + "\r\n\r\n" +
                             std::string(kTypeAreaFixed[2]),

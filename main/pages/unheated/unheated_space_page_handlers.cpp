@@ -1053,7 +1053,12 @@ void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
   if (!StoreCurrentForm()) return;
   const std::string old = chosenOrKept(list);
   // A type file that cannot be opened or created has been reported; the stored form stays as it is.
-  if (!context_.openPage || !context_.openPage(page, HandedOverName(key, old, index < 0))) return;
+  // The page waits under the hourglass while the type page is open over it.
+  if (!context_.openPage) return;
+  setHourglass(true);
+  const bool shown = context_.openPage(page, HandedOverName(key, old, index < 0));
+  setHourglass(false);
+  if (!shown) return;
   setHourglass(true);
   LoadTypeLists();
   setHourglass(false);

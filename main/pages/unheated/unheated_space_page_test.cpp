@@ -5,6 +5,7 @@
 // table of pages.
 #include <gtest/gtest.h>
 
+#include "main/ui/frm_cislo_radky.h"
 #include "main/ui/frm_vloz_blok.h"
 
 #include <filesystem>
@@ -682,11 +683,15 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(1);
   host.expectMsgBox(Contains("počítá automaticky"));
   page->RowArea(200);
-  // A window whose type fixes its area says so, and how to enter an area of one's own.
-  Box("txtA", 200).setLocked(true);
+  // A window whose type fixes its area (here: no type, area 0) says so, and how to enter an area of
+  // one's own; the calculator does not open.
+  page->TypePagesMenu(210, "Clear");
+  ASSERT_FALSE(Box("txtA", 210).enabled());
   host.expectMsgBox(vbf::Title("Upozornění"), Contains("Plochu okna nelze nijak měnit"),
-                    Contains("dynamické propojení"), Contains("Chcete-li plochu zadat manuálně"));
-  page->RowArea(200);
+                    Contains("dynamické propojení"), Contains("Chcete-li plochu zadat manuálně"),
+                    vbf::Icon(vbf::MsgIcon::Critical));
+  page->RowArea(210);
+  EXPECT_EQ(Box("txtA", 210).text(), "0,00");
   (void)page->unload();
 }
 
@@ -950,11 +955,13 @@ TEST_F(UnheatedSpacePageTest, ATypeEditedOnItsPageReachesTheRow) {
   page->cmbTypVyp.setListIndex(1);
   ASSERT_EQ(Box("txtU", 1).text(), "0,250");
   onTypePage = [this] {
+    EXPECT_EQ(page->mousePointer(), vbf::kHourglassPointer);  // the page waits for the type page
     const std::vector<rec::CompositionRecord> types{Composition("Stěna k garáži", 0.3f, "WallIntU11", 0.6f),
                                                     Composition("Obvodová stěna", 0.4f, "WallIntU11", 0.6f)};
     ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
   };
   page->TypePagesMenu(1, "S0x");
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), 1);
   EXPECT_EQ(Box("txtU", 1).text(), "0,400");
   EXPECT_EQ(page->combo("cmbTypNK_KOD", 1).text(), "WallIntU11");
@@ -1865,6 +1872,52 @@ TEST_F(UnheatedSpacePageTest, CatalogueBridgeMovesTheFocusOnlyWhenTaken) {
   EXPECT_EQ(Box("txtVazba", 12).text(), "Kout");
   EXPECT_EQ(Box("txtU", 12).text(), "-0,112");
   EXPECT_EQ(page->activeControl(), &Box("txtA", 12));
+  (void)page->unload();
+  state.catalogues.frmKatMosty = {};
+}
+
+// The bridge-catalogue button of a shown bridge table asks for the row first: the chosen row (counted
+// from the table's first row, on either side) takes the catalogue's bridge, Storno takes none.
+TEST_F(UnheatedSpacePageTest, TheCatalogueButtonFillsTheRowChosenInItsTable) {
+  const auto folder = dir.path() / "CTB";
+  fs::copy(common::program_folder() / "CTB", folder);
+  state.dirs.ThermalBridgeCatalogueDir = folder.string();
+  bridges::BridgeCatalogue catalogue(rt, state);
+  state.catalogues.frmKatMosty = catalogue.hook();
+  constexpr std::string_view kCorner = bridges::testing::kCornerJunction;
+  Open(spaceFile());
+  struct Case {
+    vbf::TabControl* sideTabs;  // SSTab1 or SSTab3, on their bridge tab
+    int side, option;           // SSTab2's tab, the row chosen (0: the table's first)
+    bool confirmed;
+    int filled;                 // the item index of the row the catalogue fills, -1 none
+  };
+  const Case cases[] = {{&page->SSTab1, 1, 0, true, 10}, {&page->SSTab3, 2, 2, true, 222}, {&page->SSTab3, 2, 4, false, -1}};
+  for (const Case& c : cases) {
+    vbf::ui::chooseTab(page->SSTab2, c.side);
+    vbf::ui::chooseTab(*c.sideTabs, 2);
+    const int row = c.filled >= 0 ? c.filled : 220 + c.option;
+    if (page->check("chkVrstva", row).value() != 1) vbf::ui::click(page->check("chkVrstva", row));
+    host.onModal("frmCisloRadky", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<frmCisloRadky&>(f);
+      EXPECT_EQ(d.Label1.caption(), "Zvolte číslo řádku, do kterého bude detail z katalogu vložen:");
+      EXPECT_EQ(d.Label2.caption(), "Katalog pro aktuální řádek lze vyvolat současným stiskem kláves Shift+F1.");
+      vbf::ui::click(d.optRadka[c.option]);
+      vbf::ui::click(c.confirmed ? d.cmdOK : d.cmdZrusit);
+    });
+    if (c.confirmed) bridges::testing::PickOnNextOpening(host, kCorner, &bridges::frmKatMosty::cmdPouzit);
+    const std::string before = Box("txtU", row).text();
+    vbf::ui::click(page->ToolKatDet);
+    EXPECT_EQ(Box("txtU", row).text(), c.confirmed ? "-0,112" : before) << row;
+    if (!c.confirmed) continue;
+    EXPECT_EQ(Box("txtVazba", row).text(), kCorner) << row;
+    EXPECT_EQ(page->activeControl(), &Box("txtVazba", row));
+    // Leaving the name takes the comma out of it, as for a typed one.
+    host.expectMsgBox(Contains("nepřípustné znaky"));
+    vbf::ui::click(Box("txtA", row));
+  }
+  // The rows beside the chosen ones are left alone.
+  for (int other : {11, 221, 223}) EXPECT_EQ(Box("txtU", other).text().find("112"), std::string::npos) << other;
   (void)page->unload();
   state.catalogues.frmKatMosty = {};
 }
