@@ -9,7 +9,10 @@
 #include "calc/zones/factors_in_force.h"
 #include "calc/zones/idle_systems.h"
 #include "calc/zones/source_loading.h"
+#include "calc/model/calc_record_files.h"
 #include "calc/run/recording_progress_view.h"
+#include "common/records/sub_zone_record.h"
+#include "testsupport/temp_dir.h"
 
 namespace calc {
 namespace {
@@ -18,8 +21,9 @@ using common::FactorEdition;
 using common::records::at_system;
 
 struct IdleSystemsRun {
-  IdleSystemsRun() {
+  explicit IdleSystemsRun(const std::string& task_prefix = "") {
     CommandLine line;
+    line.TaskPrefix = task_prefix;
     line.ZoneCount = 1;
     rc = std::make_unique<RunContext>(line, ui, view);
     rc->report.SetWorkerRunning(true);  // warnings are collected only while the worker runs
@@ -263,6 +267,63 @@ TEST(IdleSystems, AnAuxiliarySourceThatWasNeverNeededIsSilent) {
   EXPECT_EQ(NoticesOfAuxiliarySources(also_percentage),
             std::vector<std::string>{"V zóně č. 1 (Byt) je zahrnut zdroj tepla \"Elektrokotel\", který za celý rok "
                                      "nedodal žádnou energii (chybí jeho výkon nebo podíl): ve výpočtu nepřispívá."});
+}
+
+// A sub-zone ventilated by fans that move no air in any month (no flow where its kind supplies or
+// exhausts air, or no share of its operating hours) drops out of the zone's summed hourly flows: it is
+// named. Air in one month, natural ventilation and a sub-zone left out of the calculation are not.
+TEST(IdleSystems, AForcedVentilatedSubZoneWithoutAirIsNamed) {
+  using common::records::SubZoneRecord;
+  using common::records::SubZoneRecordLayout;
+  struct Case {
+    const char* name;
+    uint8_t type;  // 0 natural, 1 forced, 2 exhaust fans (underpressure), 3 supply fans (overpressure)
+    float supply, exhaust;  // [m3/h] in July only
+    float share;            // [%] of the operating hours
+    bool included;
+    bool named;
+  };
+  const Case cases[] = {
+      {"forced, no flow", 1, 0, 0, 100, true, true},
+      {"forced, air in July", 1, 40, 40, 100, true, false},
+      {"forced, no operating share", 1, 40, 40, 0, true, true},
+      {"exhaust fans with supply values only", 2, 40, 0, 100, true, true},
+      {"exhaust fans exhausting", 2, 0, 40, 100, true, false},
+      {"supply fans with exhaust values only", 3, 0, 40, 100, true, true},
+      {"natural", 0, 0, 0, 100, true, false},
+      {"left out of the calculation", 1, 0, 0, 100, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    const std::string prefix = (dir.path() / "Dum.").string();
+    SubZoneRecord r = common::records::new_sub_zone_record();
+    r.set_text("Name", "Pracovna");
+    r.set_i16("IncludeInCalculation", c.included ? 1 : 0);
+    r.set_f32("AirVolume", 72);
+    r.set_f32("ReferenceFloorSpace", 30);
+    r.set_f32("InternalFloorSpace", 25.5f);
+    r.set_u8("VentilationType", c.type);
+    r.set_f32("ForcedVentilation.SupplyValues", c.supply, 7);
+    r.set_f32("ForcedVentilation.ExhaustValues", c.exhaust, 7);
+    common::records::set_forced_operation_share(r, c.share);
+    ASSERT_TRUE(common::records::write_records<SubZoneRecordLayout>(ZoneFileOf<SubZoneRecordLayout>(prefix, 1),
+                                                                    std::vector<SubZoneRecord>{r})
+                    .has_value());
+    IdleSystemsRun run(prefix);
+    RunContext& rc = *run.rc;
+    rc.Zones.At(1).Zahrnout = true;
+    rc.Zones.At(1).Nazev = "Přízemí";
+    NoteIdleConsumers(rc);
+    const std::vector<std::string> expected =
+        c.named ? std::vector<std::string>{"V zóně č. 1 (Přízemí) je podzóna \"Pracovna\" větrána nuceně, ale její "
+                                           "nucené větrání za celý rok nepřivede ani neodvede žádný vzduch (průtok "
+                                           "vzduchu nebo časový podíl provozu je 0): ve výpočtu nepřispívá. "
+                                           "Zkontrolujte prosím větrání podzóny."}
+                : std::vector<std::string>{};
+    EXPECT_EQ(rc.idleSystemNotices, expected);
+    EXPECT_EQ(rc.report.Warnings(), expected);
+  }
 }
 
 }  // namespace

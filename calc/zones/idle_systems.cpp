@@ -7,6 +7,7 @@
 #include "calc/zones/hourly_zone_files.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/records/collector_system_record.h"
+#include "common/records/sub_zone_record.h"
 #include "common/string_table.h"
 
 namespace calc {
@@ -79,6 +80,31 @@ void NoteSystemsWithoutNeed(RunContext& rc, int zone) {
                  " je zahrnuto chlazení, ale teplota v zóně v žádné hodině roku nepřekročí žádanou teplotu pro "
                  "chlazení podle profilu užívání zóny: dodaná energie na chlazení je 0. Zkontrolujte prosím profil "
                  "užívání zóny.");
+}
+
+// A sub-zone of the calculation ventilated by fans whose fans move no air in any month: no supply
+// (exhaust) flow where its kind of forced ventilation supplies (exhausts) air, or no share of its
+// operating hours. The zone's hourly flows are the sums over its sub-zones, so this sub-zone drops out of
+// them unseen. A file of an older format is left to the format check of the other readers.
+void NoteSilentForcedVentilation(RunContext& rc, int zone) {
+  using common::records::SubZoneRecordLayout;
+  const auto records = common::records::read_records<SubZoneRecordLayout>(
+      ZoneFileOf<SubZoneRecordLayout>(rc.options.TaskPrefix, zone));
+  if (!records) return;
+  for (const auto& r : *records) {
+    const std::uint8_t type = r.u8("VentilationType");
+    if (type < 1 || type > 3 || !common::records::takes_part_in_calculation(r)) continue;
+    bool moves_air = false;
+    for (std::size_t m = 0; m < 13; ++m) {
+      if (type != 2 && r.f32("ForcedVentilation.SupplyValues", m) > 0.0f) moves_air = true;
+      if (type != 3 && r.f32("ForcedVentilation.ExhaustValues", m) > 0.0f) moves_air = true;
+    }
+    if (moves_air && common::records::forced_operation_share(r) > 0.0f) continue;
+    Note(rc, ZoneName(rc, zone) + " je podzóna \"" + r.text("Name") +
+                 "\" větrána nuceně, ale její nucené větrání za celý rok nepřivede ani neodvede žádný vzduch "
+                 "(průtok vzduchu nebo časový podíl provozu je 0): ve výpočtu nepřispívá. Zkontrolujte prosím "
+                 "větrání podzóny.");
+  }
 }
 
 // A run limited to the energy needs asked no source for energy, so the silence of the sources says
@@ -187,6 +213,7 @@ void NoteIdleConsumers(RunContext& rc) {
                    " je zadáno osvětlení, ale profil užívání zóny ji v žádné hodině s požadovanou osvětleností "
                    "neobsazuje: dodaná energie na osvětlení je 0. Zkontrolujte prosím profil užívání zóny.");
     NoteSystemsWithoutNeed(rc, zone);
+    NoteSilentForcedVentilation(rc, zone);
     if (rc.zoneModel.SystemsIncomplete) continue;
     if (z.Vytapeni && YearOfMonths(z.Qh) > 0.0f)
       NoteSilentSources(rc, zone, z.vyt_Zdroj.data(), std::min<int>(z.vyt_PocetZdroju, 9), &ZdrojVytapeni::QH_nd,

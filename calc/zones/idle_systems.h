@@ -4,7 +4,8 @@
 // profile never asks for light, an unheated space or sunspace with no construction towards a zone,
 // heating or cooling with a source in a zone whose profile never asks for heat or cold in the whole
 // year, a heat, hot-water or cold source that delivered nothing to a zone with a need for it, a
-// humidification or dehumidification whose devices used nothing all year; likewise a zone interface
+// humidification or dehumidification whose devices used nothing all year, a sub-zone ventilated by fans
+// that move no air in any month; likewise a zone interface
 // that couples nothing (a zone of it left out of the calculation or missing from the task) and a
 // coefficient through the ground between two zones, which the hourly need does not use. Each is a
 // notice naming the zone and the system; the run shows the notices at its end and the protocol lists

@@ -55,6 +55,9 @@ constexpr std::string_view kSlope = "sklon leží mezi 0° a 180°";
 constexpr std::string_view kOrientation = "orientace má kód -1 až 8";
 constexpr std::string_view kReduction = "činitel teplotní redukce leží mezi -10 a 10";
 constexpr std::string_view kListChoice = "volba seznamu má kód -1 až 2";
+// Heat recovery returns at most the whole temperature difference of the exhaust air: beyond 100 % the
+// supply air would come in warmer than the zone and the ventilation would heat it.
+constexpr std::string_view kHeatRecovery = "účinnost zpětného získávání tepla leží mezi 0 a 100 %";
 
 constexpr FieldDomain Flag(std::string_view layout, std::string_view field) { return {layout, field, 0, 1, kFlag}; }
 
@@ -132,10 +135,12 @@ constexpr std::array kDomains = {
     Flag("ZoneRecord", "PricneProvetravani"),
     Flag("ZoneRecord", "Zvlhcovani"),
     Flag("ZoneRecord", "Odvlhcovani"),
+    FieldDomain{"ZoneRecord", "vent_Zarizeni.ZZT", 0.0, 100.0, kHeatRecovery},
 
     // The kind of a technical equipment type selects its whole parameter set.
     FieldDomain{"EquipmentRecord", "DeviceKind", 0, 4, "druh zařízení má kód 0 až 4"},
     Flag("EquipmentRecord", "InUse"),
+    FieldDomain{"EquipmentRecord", "HeatRecoveryEfficiency", 0.0, 100.0, kHeatRecovery},
 
     // Layers of a construction type: no layer of a building is thicker than 10 m.
     FieldDomain{"CompositionRecord", "D", 0.0, 10.0, "tloušťka vrstvy leží mezi 0 a 10 m"},

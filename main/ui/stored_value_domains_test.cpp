@@ -167,6 +167,8 @@ TEST(FieldDomainEnds, EachKindStoresThePossibleAndRefusesTheImpossible) {
       {"orientation", "OpaqueRecord", "Orientation", -1, -2},
       {"share in per cent", "ZoneRecord", "ProcentoPrirozVetrani", 100, 100.5},
       {"share as a fraction", "TransparentRecord", "SolarTransmittance", 1, 1.001},
+      {"heat recovery of an equipment type", "EquipmentRecord", "HeatRecoveryEfficiency", 100, 100.5},
+      {"heat recovery of a zone's device", "ZoneRecord", "vent_Zarizeni.ZZT", 0, -0.5},
       {"area", "OpaqueRecord", "NetSurface", 0, -0.01},
       {"length", "ThermalBridgeRecord", "LinearLength", 100000, 100001},
       {"volume", "SubZoneRecord", "Volume", 0, -1},
