@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "calc/envelope/ground_cases.h"
+#include "calc/envelope/ground_slab.h"
 #include "calc/envelope/ground_suspended_floor.h"
 #include "calc/envelope/ground_transmission.h"
 #include "calc/envelope/shared_formulas.h"
@@ -445,6 +446,67 @@ TEST(GroundCases, StronglyNegativePsiIsLimited) {
   GroundCoefficients s;
   (void)AddGroundRecord(r, table_zone(), s);
   EXPECT_NEAR(r.f32("ResultFloor1"), 0.002 / 5.0, 1e-7);  // U' = 0.002 / B'
+}
+
+// An edge insulation that leaves the slab as without it (Psi 0: no width or depth, no thickness, the
+// ground's own conductivity, an entered Psi of 0) is told apart from one that acts, part by part.
+TEST(GroundCases, EdgeInsulationThatGivesNothingIsToldPartByPart) {
+  struct Case {
+    const char* name;
+    int kind;
+    float thickness, conductivity, extent;           // 372, 376, 380
+    float v_thickness, v_conductivity, v_extent;     // 1318, 1322, 1326
+    bool horizontal, vertical;
+  };
+  const Case cases[] = {
+      {"horizontal acting", 1, 0.1f, 0.034f, 1.0f, 0, 0, 0, false, false},
+      {"horizontal of width 0", 1, 0.1f, 0.034f, 0.0f, 0, 0, 0, true, false},
+      {"horizontal of thickness 0", 1, 0.0f, 0.034f, 1.0f, 0, 0, 0, true, false},
+      {"horizontal of the ground's conductivity", 1, 0.1f, 2.0f, 1.0f, 0, 0, 0, true, false},
+      {"vertical of depth 0", 2, 0.1f, 0.034f, 0.0f, 0, 0, 0, false, true},
+      {"vertical deeper than usual still acts", 2, 0.1f, 0.034f, 5.0f, 0, 0, 0, false, false},
+      {"both, the vertical without depth", 3, 0.1f, 0.034f, 1.0f, 0.1f, 0.034f, 0.0f, false, true},
+      {"both, the horizontal without thickness", 3, 0.0f, 0.034f, 1.0f, 0.1f, 0.034f, 0.8f, true, false},
+      {"none chosen", 0, 0.0f, 0.0f, 0.0f, 0, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FloorRecord r = detailed(common::records::FloorType::SlabOnGround);
+    r.set_f32("SlabWallThickness", 0.3f);
+    r.set_f32("SlabFloorResistance", 2.5f);
+    r.set_i16("EdgeInsulation", static_cast<int16_t>(c.kind));
+    r.set_f32("EdgeThickness", c.thickness);
+    r.set_f32("EdgeConductivity", c.conductivity);
+    r.set_f32("EdgeWidth", c.extent);
+    r.set_f32("VerticalEdgeThickness", c.v_thickness);
+    r.set_f32("VerticalEdgeConductivity", c.v_conductivity);
+    r.set_f32("VerticalEdgeDepth", c.v_extent);
+    const IdleEdgeInsulation idle = IdleEdgeInsulationOf(r);
+    EXPECT_EQ(idle.horizontal, c.horizontal);
+    EXPECT_EQ(idle.vertical, c.vertical);
+    EXPECT_FALSE(idle.entered_psi);
+    if (c.kind == 0) continue;
+    // What is told idle is what the slab computes: H of the plain slab unless some chosen part acts.
+    GroundCoefficients with, plain;
+    FloorRecord none = r;
+    none.set_i16("EdgeInsulation", 0);
+    ASSERT_TRUE(AddGroundRecord(r, table_zone(), with).empty());
+    ASSERT_TRUE(AddGroundRecord(none, table_zone(), plain).empty());
+    const bool all_idle = c.kind == 1 ? c.horizontal : c.kind == 2 ? c.vertical : c.horizontal && c.vertical;
+    if (all_idle) EXPECT_FLOAT_EQ(with.Hg, plain.Hg);
+    else EXPECT_LT(with.Hg, plain.Hg);
+  }
+
+  FloorRecord entered = detailed(common::records::FloorType::SlabOnGround);
+  entered.set_i16("EdgeInsulation", 2);
+  entered.set_i16("EdgePsiKnown", 1);
+  EXPECT_TRUE(IdleEdgeInsulationOf(entered).entered_psi);
+  entered.set_f32("EdgePsi", -0.05f);
+  EXPECT_FALSE(IdleEdgeInsulationOf(entered).any());
+  // Another case carries the slab's fields unread.
+  FloorRecord basement = detailed(common::records::FloorType::HeatedBasement);
+  basement.set_i16("EdgeInsulation", 1);
+  EXPECT_FALSE(IdleEdgeInsulationOf(basement).any());
 }
 
 // The crawl space of the suspended-floor row (A 100, P 40, lambda 2, w 0.3, R_w 0.5, h 0.5, U_f 1/2.34)

@@ -28,6 +28,31 @@ double floor_heating_increment(double h_total, double ti_m, double te_mean, doub
   return dh > 0.0 ? dh : 0.0;
 }
 
+IdleEdgeInsulation IdleEdgeInsulationOf(const FloorRecord& r) {
+  IdleEdgeInsulation idle;
+  if (r.i16("CalcMethod") != 0 || r.i16("FloorType") != static_cast<int16_t>(common::records::FloorType::SlabOnGround))
+    return idle;
+  const auto kind = static_cast<EdgeInsulation>(r.i16("EdgeInsulation"));
+  if (kind != EdgeInsulation::Horizontal && kind != EdgeInsulation::Vertical && kind != EdgeInsulation::Both)
+    return idle;
+  if (r.i16("EdgePsiKnown") != 0) {
+    idle.entered_psi = r.f32("EdgePsi") == 0.0f;
+    return idle;
+  }
+  const double lambda = r.f32("GroundConductivity");
+  const auto gives_nothing = [&r, lambda](FloorRecord::F32 thickness, FloorRecord::F32 conductivity,
+                                          FloorRecord::F32 extent) {
+    return !(r.f32(extent) > 0.0f) ||
+           edge_insulation_extra_thickness(lambda, r.f32(thickness), r.f32(conductivity)) == 0.0;
+  };
+  const bool first = gives_nothing("EdgeThickness", "EdgeConductivity", "EdgeWidth");
+  if (kind == EdgeInsulation::Vertical) idle.vertical = first;
+  else idle.horizontal = first;
+  if (kind == EdgeInsulation::Both)
+    idle.vertical = gives_nothing("VerticalEdgeThickness", "VerticalEdgeConductivity", "VerticalEdgeDepth");
+  return idle;
+}
+
 namespace {
 
 struct SlabInputs {

@@ -2,6 +2,8 @@
 // additional linear thermal transmittance of edge insulation and the floor-heating increment.
 #pragma once
 
+#include "common/records/floor_record.h"
+
 namespace calc {
 
 // Additional thickness d' = R' lambda [m] of an edge insulation of thickness d_n [m] and conductivity
@@ -20,5 +22,17 @@ namespace calc {
 // `heating_plane_temperature` [degC]: (theta_fh - Te) H / (Ti - Te) - H, at least 0; 0 when Ti equals Te.
 [[nodiscard]] double floor_heating_increment(double h_total, double ti, double te_mean,
                                              double heating_plane_temperature);
+
+// The chosen edge insulation of a slab-on-ground record that leaves the slab as if it had none. With Psi
+// computed, a part is idle when its width (depth) is not positive or its extra thickness d' is 0 (no
+// thickness, or the conductivity of the ground itself); with Psi entered, the insulation is idle when
+// the entered Psi is 0. All false for a record of another case or without edge insulation.
+struct IdleEdgeInsulation {
+  bool horizontal = false;   // the horizontal part (kinds 1 and 3)
+  bool vertical = false;     // the vertical part (kinds 2 and 3)
+  bool entered_psi = false;  // the entered Psi
+  [[nodiscard]] bool any() const { return horizontal || vertical || entered_psi; }
+};
+[[nodiscard]] IdleEdgeInsulation IdleEdgeInsulationOf(const common::records::FloorRecord& r);
 
 }  // namespace calc

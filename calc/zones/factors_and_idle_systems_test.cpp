@@ -12,6 +12,9 @@
 #include "calc/model/calc_record_files.h"
 #include "calc/run/recording_progress_view.h"
 #include "common/records/sub_zone_record.h"
+#include "common/records/floor_record.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
 #include "testsupport/temp_dir.h"
 
 namespace calc {
@@ -324,6 +327,52 @@ TEST(IdleSystems, AForcedVentilatedSubZoneWithoutAirIsNamed) {
     EXPECT_EQ(rc.idleSystemNotices, expected);
     EXPECT_EQ(rc.report.Warnings(), expected);
   }
+}
+
+// An edge insulation of a slab on ground chosen without its width gives the slab nothing: it is named
+// with its form, while an acting one, one left out of the calculation and one of a run without a floor
+// file are not.
+TEST(IdleSystems, AnEdgeInsulationThatGivesNothingIsNamed) {
+  using common::records::FloorRecord;
+  const auto slab = [](const char* name, int16_t kind, float width) {
+    FloorRecord r = common::records::new_floor_record(0.0f);
+    r.set_text("CompositionName", name);
+    r.set_f32("FloorArea", 80.0f);
+    r.set_f32("ExposedPerimeter", 36.0f);
+    r.set_f32("SlabWallThickness", 0.48f);
+    r.set_i16("EdgeInsulation", kind);
+    r.set_f32("EdgeThickness", 0.1f);
+    r.set_f32("EdgeConductivity", 0.034f);
+    r.set_f32("EdgeWidth", width);
+    return r;
+  };
+  std::vector<FloorRecord> records = {slab("Podlaha na terénu", 2, 0.8f), slab("Podlaha terasy", 1, 0.0f),
+                                      slab("Podlaha garáže", 2, 0.0f)};
+  records[2].set_i16("Included", 0);
+  const testsupport::TempDir dir;
+  const std::string prefix = (dir.path() / "Dum.").string();
+  ASSERT_TRUE(common::records::write_records<common::records::FloorRecordLayout>(
+                  common::records::zone_file_path(prefix, 'P', 1), records)
+                  .has_value());
+
+  IdleSystemsRun run;
+  RunContext& rc = *run.rc;
+  rc.options.TaskPrefix = prefix;
+  Zone& z = rc.Zones.At(1);
+  z.Zahrnout = true;
+  z.Nazev = "Byt";
+  NoteIdleConsumers(rc);
+  EXPECT_EQ(rc.idleSystemNotices,
+            std::vector<std::string>{"V zóně č. 1 (Byt) je u podlahy na zemině formuláře č. 2 (Podlaha terasy) zvolena "
+                                     "vodorovná okrajová izolace s nulovou šířkou nebo bez přídavného tepelného odporu "
+                                     "(nulová tloušťka nebo tepelná vodivost zeminy): ve výpočtu nepřispívá. Doplňte "
+                                     "prosím její rozměry na stránce konstrukcí ve styku se zeminou."});
+
+  IdleSystemsRun without_file;
+  without_file.rc->options.TaskPrefix = (dir.path() / "Jiny.").string();
+  without_file.rc->Zones.At(1).Zahrnout = true;
+  NoteIdleConsumers(*without_file.rc);
+  EXPECT_TRUE(without_file.rc->idleSystemNotices.empty());
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "calc/zones/idle_systems.h"
 
+#include "calc/envelope/ground_slab.h"
 #include "calc/model/calc_record_files.h"
 #include "calc/model/hourly_file_access.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/model/monthly_values.h"
 #include "calc/zones/unheated_space_setup.h"
 #include "calc/zones/hourly_zone_files.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/records/collector_system_record.h"
 #include "common/records/sub_zone_record.h"
+#include "common/records/floor_record.h"
 #include "common/string_table.h"
 
 namespace calc {
@@ -149,6 +152,34 @@ void NoteUncoupledInterfaces(RunContext& rc) {
   }
 }
 
+// An edge insulation of a slab on ground chosen without what makes it act leaves the slab as without
+// it: named by the construction's form, part by part.
+void NoteIdleEdgeInsulations(RunContext& rc, int zone) {
+  using common::records::FloorRecordLayout;
+  if (NoGroundContactData(rc.options.TaskPrefix, zone)) return;
+  const auto records = ReadCalcRecords<FloorRecordLayout>(ZoneFileOf<FloorRecordLayout>(rc.options.TaskPrefix, zone));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto& r = records[i];
+    if (r.i16("Included") != 1 || common::records::is_empty_floor_record(r)) continue;
+    const IdleEdgeInsulation idle = IdleEdgeInsulationOf(r);
+    if (!idle.any()) continue;
+    const std::string name = r.text("CompositionName");
+    const std::string floor = ZoneName(rc, zone) + " je u podlahy na zemině formuláře č. " + std::to_string(i + 1) +
+                              (name.empty() ? "" : " (" + name + ")") + " zvolena ";
+    const std::string page = " na stránce konstrukcí ve styku se zeminou.";
+    const auto note_part = [&](const char* part, const char* extent) {
+      Note(rc, floor + part + " okrajová izolace s nulovou " + extent +
+                   " nebo bez přídavného tepelného odporu (nulová tloušťka nebo tepelná vodivost zeminy): ve výpočtu "
+                   "nepřispívá. Doplňte prosím její rozměry" + page);
+    };
+    if (idle.horizontal) note_part("vodorovná", "šířkou");
+    if (idle.vertical) note_part("svislá", "hloubkou");
+    if (idle.entered_psi)
+      Note(rc, floor + "okrajová izolace se známou doplňkovou korekcí, jejíž lineární činitel prostupu tepla je 0: ve "
+                       "výpočtu nepřispívá. Zadejte prosím hodnotu korekce" + page);
+  }
+}
+
 }  // namespace
 
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
@@ -214,6 +245,7 @@ void NoteIdleConsumers(RunContext& rc) {
                    "neobsazuje: dodaná energie na osvětlení je 0. Zkontrolujte prosím profil užívání zóny.");
     NoteSystemsWithoutNeed(rc, zone);
     NoteSilentForcedVentilation(rc, zone);
+    NoteIdleEdgeInsulations(rc, zone);
     if (rc.zoneModel.SystemsIncomplete) continue;
     if (z.Vytapeni && YearOfMonths(z.Qh) > 0.0f)
       NoteSilentSources(rc, zone, z.vyt_Zdroj.data(), std::min<int>(z.vyt_PocetZdroju, 9), &ZdrojVytapeni::QH_nd,
