@@ -1,8 +1,9 @@
 // Bad input through the calculation module: an included system that cannot contribute (a PV system
 // without a production, lighting in a zone that its profile never occupies, heating or cooling that
-// the profile never asks for, an unheated space with no construction towards the zone) gives a notice
-// naming the zone and the system, in the protocol and in the box the task window shows after the run,
-// never a silent 0; a run limited to the energy needs names what the zones lack. Of the examples' own
+// the profile never asks for, an unheated space with no construction towards the zone or none and no
+// air change towards the outside) gives a notice naming the zone and the system, in the protocol and in
+// the box the task window shows after the run, never a silent 0; a run limited to the energy needs
+// names what the zones lack. Of the examples' own
 // runs only the two-zone house gives one: its upper zone's split unit, whose residential profile cools
 // only above 50 °C.
 #include <gtest/gtest.h>
@@ -131,6 +132,22 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
       "V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1 (Zimní zahrada), mezi nímž a zónou není "
       "žádná konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím "
       "konstrukce mezi nevytápěným prostorem a interiérem.";
+  // Its constructions to the exterior left out and no air change: b = 0, the wall towards the zone
+  // carries nothing. An air change alone is a loss to the outside again.
+  const auto closed_sunspace = [](const std::string& base) {
+    AddSunspace(base, 7.04f);
+    testsupport::EditFirstRecord<common::records::UnheatedSpaceRecordLayout>(base + "Z01", [](auto& space) {
+      for (std::size_t k = 0; k < common::records::unheated_space::kItems; ++k) {
+        space.set_i16("OpaqueInUse_e", 0, k);
+        space.set_i16("GlazedInUse_e", 0, k);
+      }
+      space.set_f32("AirChangeRate", 0.0f);
+    });
+  };
+  const auto aired = [](const std::string& base) {
+    testsupport::EditFirstRecord<common::records::UnheatedSpaceRecordLayout>(
+        base + "Z01", [](auto& space) { space.set_f32("AirChangeRate", 0.5f); });
+  };
   const auto approximate_without_area = [](const std::string& base) {
     common::records::UnheatedSpaceRecord r = common::records::new_unheated_space_record();
     r.set_f32("SpaceInUse", 1.0f);  // nor named: the form number finds it
@@ -187,6 +204,13 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
       {"a sunspace with its wall towards the zone", [](const std::string& base) { AddSunspace(base, 7.04f); }, {}},
       {"a sunspace whose wall towards the zone has no area", [](const std::string& base) { AddSunspace(base, 0.0f); },
        {sunspace_notice}},
+      {"a sunspace with nothing towards the outside", closed_sunspace,
+       {"V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1 (Zimní zahrada), mezi nímž a exteriérem či "
+        "zeminou není žádná konstrukce s plochou a součinitelem prostupu tepla ani zadané větrání: jeho činitel "
+        "teplotní redukce je 0, konstrukce mezi ním a zónou se do měrného tepelného toku nevytápěnými prostory a "
+        "průměrného součinitele prostupu tepla nezapočítají. Doplňte prosím konstrukce mezi nevytápěným "
+        "prostorem a exteriérem či zeminou nebo intenzitu větrání."}},
+      {"a sunspace aired only", [&](const std::string& base) { closed_sunspace(base); aired(base); }, {}},
       {"an approximate unheated space without an area", approximate_without_area,
        {"V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1, mezi nímž a zónou není žádná konstrukce s "
         "plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím konstrukce mezi "

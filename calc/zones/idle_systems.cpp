@@ -230,11 +230,21 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
 
 void NoteIdleConsumers(RunContext& rc) {
   if (rc.zoneModel.SystemsIncomplete) NoteWhatLimitsTheRun(rc);
-  for (const UnheatedSpacePassingNothing& s : UnheatedSpacesPassingNothing(rc))
-    Note(rc, ZoneName(rc, s.zone) + " je zahrnut nevytápěný prostor č. " + std::to_string(s.record) +
-                 (s.name.empty() ? "" : " (" + s.name + ")") +
-                 ", mezi nímž a zónou není žádná konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu "
-                 "nepřispívá. Doplňte prosím konstrukce mezi nevytápěným prostorem a interiérem.");
+  for (const UnheatedSpacePassingNothing& s : UnheatedSpacesPassingNothing(rc)) {
+    const std::string space = ZoneName(rc, s.zone) + " je zahrnut nevytápěný prostor č. " + std::to_string(s.record) +
+                              (s.name.empty() ? "" : " (" + s.name + ")");
+    if (s.closed_to_outside)
+      Note(rc, space +
+                   ", mezi nímž a exteriérem či zeminou není žádná konstrukce s plochou a součinitelem prostupu "
+                   "tepla ani zadané větrání: jeho činitel teplotní redukce je 0, konstrukce mezi ním a zónou se do "
+                   "měrného tepelného toku nevytápěnými prostory a průměrného součinitele prostupu tepla "
+                   "nezapočítají. Doplňte prosím konstrukce mezi nevytápěným prostorem a exteriérem či zeminou nebo "
+                   "intenzitu větrání.");
+    else
+      Note(rc, space +
+                   ", mezi nímž a zónou není žádná konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu "
+                   "nepřispívá. Doplňte prosím konstrukce mezi nevytápěným prostorem a interiérem.");
+  }
   NoteUncoupledInterfaces(rc);
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     const Zone& z = rc.Zones.At(zone);

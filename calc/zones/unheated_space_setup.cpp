@@ -213,18 +213,22 @@ std::vector<UnheatedSpacePassingNothing> UnheatedSpacesPassingNothing(const RunC
     for (const auto& [j, r] : own_file) {
       if (!IsUnheatedSpaceInUse(r) || !HasUnheatedSpaceValues(r)) continue;  // an empty form is no space
       const std::string name = r.text("SpaceName");
-      bool passes = false;
+      bool passes = false, closed = false;
       if (IsDetailedUnheatedSpaceRecord(r)) {
-        float hiu = 0.0f;
+        UnheatedSpaceCoefficients sum;
         for (const auto& [m, records] : files)
           for (const auto& [k, other] : records)
             if (IsRecordOfSpace(other, name))
-              hiu += UnheatedSpaceRecordHeatTransfer(other, rc.Zones.At(m).VazbyPriblizne, m, k).Hiu;
-        passes = hiu > 0.0f;
+              Add(sum, UnheatedSpaceRecordHeatTransfer(other, rc.Zones.At(m).VazbyPriblizne, m, k));
+        // Without a construction or an entered air change towards the outside b is 0: the constructions
+        // towards the zone then add nothing to Hu and Uem (the hourly model still lets the space leak by
+        // the zone's n50).
+        closed = sum.Hiu > 0.0f && !(sum.Hue > 0.0f);
+        passes = sum.Hiu > 0.0f && !closed;
       } else {
         passes = r.f32("ApproxA") > 0.0f && r.f32("ApproxU") > 0.0f;
       }
-      if (!passes) idle.push_back({z, j, std::string(platform::text::trim_blanks(name))});
+      if (!passes) idle.push_back({z, j, std::string(platform::text::trim_blanks(name)), closed});
     }
   }
   return idle;

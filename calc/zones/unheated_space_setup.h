@@ -59,11 +59,14 @@ void SetUnheatedSpaceReductionFactors(const RunContext& rc);
 
 // An in-use record that passes nothing to its zone: a detailed space whose records in the included
 // zones hold, all together, no construction, opening or bridge between a zone and the space (the sum of
-// Hiu is not above 0), or an approximate record whose construction has no area or no U.
+// Hiu is not above 0), or nothing towards the exterior and the ground, neither a construction nor an air
+// change (the sum of Hue is not above 0, so b is 0), or an approximate record whose construction has no
+// area or no U.
 struct UnheatedSpacePassingNothing {
   int zone = 0;
   int record = 0;    // 1-based position in the zone's Z file, the form number of the page
   std::string name;  // trimmed
+  bool closed_to_outside = false;  // it has constructions towards a zone, but no loss to the outside
 };
 [[nodiscard]] std::vector<UnheatedSpacePassingNothing> UnheatedSpacesPassingNothing(const RunContext& rc);
 
