@@ -375,5 +375,51 @@ TEST(IdleSystems, AnEdgeInsulationThatGivesNothingIsNamed) {
   EXPECT_TRUE(without_file.rc->idleSystemNotices.empty());
 }
 
+// Only the hot-water sources with a share are loaded: a tank whose loss is assigned to a source of
+// share 0 (the other source covering all the hot water) has that loss covered by none, so it is named.
+TEST(IdleSystems, ATankLossAssignedToAnUnusedSourceIsNamed) {
+  using common::records::at_tank;
+  const std::string notice =
+      "V zóně č. 1 (Byt) jsou ztráty zásobníku teplé vody č. 1 přiřazeny zdroji \"Kotel\", který nemá podíl "
+      "v žádném systému přípravy teplé vody zóny: tuto část ztrát zásobníku ve výpočtu nekryje žádný zdroj a "
+      "dodaná energie ji neobsahuje. Přiřaďte prosím zásobník zdroji s podílem na přípravě teplé vody.";
+  struct Case {
+    const char* tank_source;
+    int16_t by_hourly_shares;
+    float volume;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"Kotel", 0, 160, {notice}},
+      {"Kogenerační jednotka", 0, 160, {}},  // a used source covers the loss
+      {"Kotel", 1, 160, {}},                 // the loss follows the shares of the used sources
+      {"Kotel", 0, 0, {}},                   // a tank without volume loses nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tank_source) + " " + std::to_string(c.by_hourly_shares) + " " +
+                 std::to_string(c.volume));
+    ZoneRecord r = common::records::new_zone_record();
+    r.set_f32("tv_PodilSoustavy", 100.0f, at_system(0, 0));
+    PutSource(r, {kHotWater, 0, 0, "Kotel", 0, 0});
+    PutSource(r, {kHotWater, 0, 1, "Kogenerační jednotka", 0, 100});
+    r.set_u8("tv_nadrz_Pocet", 1);
+    r.set_f32("tv_nadrz_Objem", c.volume, 0);
+    r.set_f32("tv_nadrz_MernaZtrata", 5.5f, 0);
+    r.set_i16("tv_nadrz_VsechnySystemy", c.by_hourly_shares, 0);
+    r.set_text("tv_nadrz_Zdroj", c.tank_source, at_tank(0, 0));
+    r.set_f32("tv_nadrz_PodilZdroje", 100.0f, at_tank(0, 0));
+
+    IdleSystemsRun run;
+    RunContext& rc = *run.rc;
+    Zone& z = rc.Zones.At(1);
+    z.Zahrnout = true;
+    z.Nazev = "Byt";
+    z.tv_PocetSoustav = 1;
+    LoadHotWaterSources(z, 1, r, NoEquipment{});
+    ASSERT_EQ(z.tv_PocetZdroju, 1);
+    NoteIdleProducers(rc, 1, r);
+    EXPECT_EQ(rc.idleSystemNotices, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace calc

@@ -1,5 +1,8 @@
 #include "calc/zones/idle_systems.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "calc/envelope/ground_slab.h"
 #include "calc/model/calc_record_files.h"
 #include "calc/model/hourly_file_access.h"
@@ -12,6 +15,7 @@
 #include "common/records/sub_zone_record.h"
 #include "common/records/floor_record.h"
 #include "common/string_table.h"
+#include "platform/text/fixed_text.h"
 
 namespace calc {
 namespace {
@@ -180,10 +184,40 @@ void NoteIdleEdgeInsulations(RunContext& rc, int zone) {
   }
 }
 
+// A hot-water tank whose loss is assigned to a source that no hot-water system of the zone uses (its
+// share 0 in every system): only used sources are loaded, so that part of the loss would be covered by
+// none and drop out of the delivered energy. A tank that follows the systems' hourly shares is always
+// covered by the used sources.
+void NoteTanksWithoutUsedSource(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
+  const Zone& z = rc.Zones.At(zone);
+  if (z.tv_PocetSoustav == 0) return;
+  const auto loaded = [&](std::string_view name) {
+    for (int k = 0; k < std::min<int>(z.tv_PocetZdroju, 9); ++k)
+      if (platform::text::trim_blanks(z.tv_Zdroj[static_cast<std::size_t>(k)].Nazev) == name) return true;
+    return false;
+  };
+  const int tanks = std::min<int>(5, record.u8("tv_nadrz_Pocet"));
+  for (std::size_t c = 0; c < static_cast<std::size_t>(tanks); ++c) {
+    if (record.i16("tv_nadrz_VsechnySystemy", c) != 0) continue;
+    if (!(record.f32("tv_nadrz_Objem", c) * record.f32("tv_nadrz_MernaZtrata", c) > 0)) continue;
+    for (std::size_t j = 0; j < 9; ++j) {
+      const std::string name(platform::text::trim_blanks(record.text("tv_nadrz_Zdroj", common::records::at_tank(c, j))));
+      if (name.empty() || !(record.f32("tv_nadrz_PodilZdroje", common::records::at_tank(c, j)) > 0) || loaded(name))
+        continue;
+      Note(rc, ZoneName(rc, zone) + " jsou ztráty zásobníku teplé vody č. " + std::to_string(c + 1) +
+                   " přiřazeny zdroji \"" + name +
+                   "\", který nemá podíl v žádném systému přípravy teplé vody zóny: tuto část ztrát zásobníku "
+                   "ve výpočtu nekryje žádný zdroj a dodaná energie ji neobsahuje. Přiřaďte prosím zásobník "
+                   "zdroji s podílem na přípravě teplé vody.");
+    }
+  }
+}
+
 }  // namespace
 
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
   const Zone& z = rc.Zones.At(zone);
+  NoteTanksWithoutUsedSource(rc, zone, record);
   if (Included(record.u8("fv_Vypocet")) && !z.fv_PanelyZadany)
     Note(rc, ZoneName(rc, zone) +
                  " je zahrnut fotovoltaický systém bez vypočtené produkce elektřiny: ve výpočtu nepřispívá. "

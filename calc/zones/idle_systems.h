@@ -1,6 +1,7 @@
 // idle_systems.h: the systems a task includes that contribute nothing because a value they need is
 // missing: photovoltaics or solar collectors without a production, a battery or tank for the PV
-// surplus that holds nothing (or a tank heated with an efficiency of 0), lighting in a zone whose usage
+// surplus that holds nothing (or a tank heated with an efficiency of 0), a hot-water tank whose loss
+// is assigned to a source without a share in the zone's hot-water systems, lighting in a zone whose usage
 // profile never asks for light, an unheated space or sunspace with no construction towards a zone,
 // heating or cooling with a source in a zone whose profile never asks for heat or cold in the whole
 // year, a heat, hot-water or cold source that delivered nothing to a zone with a need for it, a
@@ -24,7 +25,8 @@
 namespace calc {
 
 // At the loading of zone j (evaluated building): its PV system or solar collectors, included in the
-// record but loaded without a production, and a storage of its PV surplus that holds nothing.
+// record but loaded without a production, a storage of its PV surplus that holds nothing, and a
+// hot-water tank whose loss falls to a source the zone's hot-water systems do not use.
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record);
 
 // After the evaluated building's delivered energy: unheated spaces that pass nothing to their zone, a

@@ -263,7 +263,7 @@ void SetLighting(Zone& z, const ZoneRecord& r) {
   z.osv_CinitelUdrzby = common::records::effective_maintenance_factor(r);
 }
 
-void SetHumidityAndGenerator(Zone& z, const ZoneRecord& r) {
+void SetHumidityAndGenerator(Zone& z, const ZoneRecord& r, int zone) {
   z.Zvlhcovani = r.u8("Zvlhcovani") == 1;
   if (z.Zvlhcovani) z.TypZvlhcovani = static_cast<uint8_t>(r.i16("TypZvlhcovani"));
   z.Odvlhcovani = r.u8("Odvlhcovani") == 1;
@@ -278,6 +278,11 @@ void SetHumidityAndGenerator(Zone& z, const ZoneRecord& r) {
     z.Elektrocentrala.Nazev = r.text("gen_Nazev");
     z.Elektrocentrala.ID.clear();
     z.Elektrocentrala.Ucinnost = r.f32("gen_Ucinnost");
+    // The generator's losses are the zone's electricity divided by this efficiency: without one the
+    // electricity would take the fuel's factors with no losses at all.
+    if (!(z.Elektrocentrala.Ucinnost > 0))
+      throw FatalError(InputStopMessage("Pro elektrocentrálu v zóně č. " + std::to_string(zone) +
+                                        " je zadána nulová účinnost výroby elektřiny."));
     z.Elektrocentrala.Energonositel = static_cast<uint8_t>(r.i16("gen_Energonositel"));
     z.Elektrocentrala.fCO2 = r.f32("gen_fCO2");
     z.Elektrocentrala.fNPE = r.f32("gen_fNPE");
@@ -609,7 +614,7 @@ void LoadZone(RunContext& rc, int j, const ZoneRecord& r, const LoadedZoneTable&
   AdoptHourlyFile(rc, table, rc.hourly, j);
   SetGroundTemperatureAndCoolingMinimum(z, table.year);
   SetLighting(z, r);
-  SetHumidityAndGenerator(z, r);
+  SetHumidityAndGenerator(z, r, j);
   SetGainsAndEnvelopeInputs(z, r, j);
   z.tv_RozdilTeplot = HotWaterTemperatureRise(r);
   SetHotWaterNeeds(z, table.year);

@@ -206,6 +206,9 @@ TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
        true,
        "Pro otopnou soustavu č. 3 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
        "Výpočet nelze provést, opravte prosím zadání."},
+      {"generator without efficiency", [](ZoneRecord& r) { r.set_i16("ZdrojElektriny", 1); }, true,
+       "Pro elektrocentrálu v zóně č. 1 je zadána nulová účinnost výroby elektřiny.\r\n\r\n"
+       "Výpočet nelze provést, opravte prosím zadání."},
       {"first zone's setting before a missing second file", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); },
        true,
        "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
