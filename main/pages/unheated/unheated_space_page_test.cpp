@@ -1182,6 +1182,26 @@ TEST_F(UnheatedSpacePageTest, CurtainWallsAndWindowTypesSetTheirOwnRequirement) 
   (void)page->unload();
 }
 
+// A curtain-wall type of an older version carries no requirement code of its own, whatever its record
+// holds: the separating construction and an opening row take it as the user's own code.
+TEST_F(UnheatedSpacePageTest, AnOlderCurtainWallTypeIsOfferedWithAnOwnCode) {
+  auto wall = rec::new_curtain_wall_type_record();
+  wall.set_text("TypeName", "Fasáda");
+  wall.set_text("VersionTag", "");
+  wall.set_f32("USection", 1.0f);
+  wall.set_text("RequirementCode", "CurtainW11");
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
+  Open(spaceFile());
+  page->cmbString.setListIndex(page->cmbString.listCount() - 1);  // after the task's compositions
+  ASSERT_EQ(page->cmbString.text(), "° Fasáda");
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "IndivInput");
+  EXPECT_TRUE(page->txtNumber[9].enabled());
+  page->combo("txtJmeno", 30).setListIndex(0);
+  EXPECT_EQ(page->combo("cmbTypPK_KOD", 0).text(), "IndivInput");
+  EXPECT_TRUE(Box("txtUrqPK", 0).enabled());
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, RequiredUOfAnUnlistedCodeOpensOnTheGroupsGeneralRow) {
   Open(spaceFile());
   page->SSTab2.setTab(1);

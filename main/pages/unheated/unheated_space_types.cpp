@@ -34,6 +34,12 @@ const R* RecordOf(const std::vector<R>& records, int record) {
                                                                            : nullptr;
 }
 
+// The versions whose records carry a requirement code; an older type is the user's own.
+bool CurrentVersion(std::string_view stored) {
+  const std::string_view tag = platform::text::trim_blanks(stored);
+  return tag == "v2023" || tag == "v2022" || tag == "v2020";
+}
+
 void TakeWindow(GlazedTypeEntry& t, const rec::WindowTypeRecord& r) {
   t.g = r.f32("SolarTransmittance");
   t.emissivity = r.f32("Emissivity");
@@ -41,8 +47,7 @@ void TakeWindow(GlazedTypeEntry& t, const rec::WindowTypeRecord& r) {
     t.area = r.f32("Width") * r.f32("Height");
     t.glazedShare = r.f32("GlazingCorrection");
   }
-  const std::string tag(platform::text::trim_blanks(r.text("VersionTag")));
-  const bool current = tag == "v2023" || tag == "v2022" || tag == "v2020";
+  const bool current = CurrentVersion(r.text("VersionTag"));
   if (current) t.code = std::string(platform::text::trim_blanks(r.text("TypeCode")));
   t.un20 = current ? r.f32("UN20") : 0.0f;
 }
@@ -54,6 +59,7 @@ void TakeCurtainWall(GlazedTypeEntry& t, const rec::CurtainWallTypeRecord& r) {
   t.area = transparent + opaque;
   t.glazedShare = transparent + opaque > 0 ? r.f32("GlazingFactor") * transparent / (transparent + opaque) : 1.0f;
   t.un20 = CurtainWallUN20(transparent, opaque, r.f32("URequiredTransparent"), r.f32("URequiredOpaque"));
+  if (!CurrentVersion(r.text("VersionTag"))) t.code = "IndivInput";
 }
 
 }  // namespace
