@@ -18,6 +18,7 @@
 #include "common/records/transparent_record.h"
 #include "common/records/zone_record.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/import/task_data_import.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
 #include "main/taskstore/stored_task_record.h"
 #include "main/taskstore/task_file.h"
@@ -259,6 +260,44 @@ TEST(ClosingNoticeTest, ProblemsInTheirOrder) {
   EXPECT_LT(own, orientation);
   EXPECT_LT(orientation, monthly);
   EXPECT_EQ(ClosingNotice({}), "Import dat z Kalorin 2020/21 byl úspěšně dokončen.");
+}
+
+// A new task record of the import takes the designers and the energy specialist from the settings: the
+// legal form's keys with the designated person (type 1), else the natural person's without one; the
+// designers only while their switch is on (the options dialog stores it as -1).
+TEST(ImportEnvironmentTest, SettingsFillTheDesignersAndTheSpecialistOfTheNewTask) {
+  testsupport::TempDir dir;
+  struct Case {
+    const char *spec_type, *insert_designer;
+    bool insert_specialist;
+    const char *name, *person, *designer;
+    int16_t type;
+  };
+  const Case cases[] = {{"1", "-1", true, "Energie s.r.o.", "Ing. Dvořák", "Projekt a.s.", 1},
+                        {"0", "-1", true, "Jan Novák", "", "Projekt a.s.", 0},
+                        {"2", "0", true, "Jan Novák", "", "", 0},
+                        {"1", "1", false, "", "", "Projekt a.s.", 0}};
+  for (const Case& c : cases) {
+    shell::ShellState state{shell::SettingsStore(dir.path() / "cfg"), dir.path().string()};
+    state.options.InsertSpecialist = c.insert_specialist;
+    state.options.InsertName = true;
+    state.options.UserName = "  Petr  ";
+    state.options.InsertDate = false;
+    const std::pair<const char*, const char*> settings[] = {
+        {"SpecType", c.spec_type},         {"InsertDesigner", c.insert_designer}, {"MainDesigner", " Projekt a.s. "},
+        {"SpecNameC", " Energie s.r.o. "}, {"SpecRespPerson", "Ing. Dvořák"},     {"SpecNameP", "Jan Novák "},
+        {"SpecAuthorizP", "0815"},         {"SpecAuthorizC", "4711"}};
+    for (const auto& [key, value] : settings)
+      ASSERT_TRUE(state.store.save(shell::kAppKey, shell::kSettingsSection, key, value));
+    const TaskRecord r = DefaultTaskRecord(ImportEnvironmentOf(state).task_defaults);
+    EXPECT_EQ(r.text("SpecJmeno"), c.name) << c.spec_type;
+    EXPECT_EQ(r.text("SpecUrcenaOsoba"), c.person) << c.spec_type;
+    EXPECT_EQ(r.i16("Specialista"), c.type) << c.spec_type;
+    EXPECT_EQ(r.text("SpecOpravneni"), c.insert_specialist ? (c.type == 1 ? "4711" : "0815") : "") << c.spec_type;
+    EXPECT_EQ(r.text("GeneralniProjektant"), c.designer) << c.insert_designer;
+    EXPECT_EQ(r.text("Zpracovatel"), "Petr");
+    EXPECT_EQ(r.text("Datum"), "");
+  }
 }
 
 }  // namespace

@@ -156,6 +156,15 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   ASSERT_TRUE(p.Combo5[0].setFocus());
   vbf::ui::keyToActiveControl(p, 13);
   EXPECT_EQ(p.activeControl(), &p.Combo5[0]);  // the changed-construction list takes no Enter
+  // The kind and arrangement lists offer no text editing and pass Enter on without changing.
+  for (vbf::ComboBox* list : {&p.cmbTypKce, &p.cmbUsporadani}) {
+    ASSERT_TRUE(list->setFocus()) << list->name();
+    const int chosen = list->listIndex();
+    for (int item : {3, 4, 5}) EXPECT_FALSE(p.skeleton().mnuUpravyItem[item].enabled()) << list->name() << item;
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_NE(p.activeControl(), list) << list->name();
+    EXPECT_EQ(list->listIndex(), chosen) << list->name();
+  }
   p.GoToNextForm();
   EXPECT_EQ(p.activeControl(), &p.txtString);  // the next type starts at its name
   ASSERT_TRUE(p.unload());
