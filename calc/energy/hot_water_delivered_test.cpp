@@ -178,6 +178,48 @@ TEST(HotWaterDelivered, MainAndAuxiliarySourcesPassTheRestOn) {
   }
 }
 
+// A source outside the building with 80 % outside distribution (slot 1 naming it with that location).
+// Percentage sharing, W = 5000 Wh (18 MJ): Δ = 5000 / 0.8 − 5000 = 1250 is added once, 6250 Wh delivered.
+// Main and auxiliary sources with capacities, W = 10 000 Wh (36 MJ), main 5 kW outside, auxiliary 3 kW
+// inside: the main compares 12 500 with 5000, passes on 7500 and keeps p = (5000 − 2500) / 10 000 = 25 %,
+// its 2500 Wh take their own loss of 625 on booking (3125 Wh); the auxiliary, the last, takes 3000 Wh of
+// the 7500 it was given and is short.
+TEST(HotWaterDelivered, OutsideDistributionLossBookedOnTheFinalHeat) {
+  struct Case {
+    bool main_and_auxiliary;
+    float extra_mj;
+    float podil[2], need[2], delivered[2], no_limit[2], outside_loss[2];
+  };
+  const Case cases[] = {
+      {false, 18, {100, 0}, {5000, 0}, {6250, 0}, {6250, 0}, {1250, 0}},
+      {true, 36, {25, 75}, {2500, 7500}, {3125, 3000}, {3125, 7500}, {625, 0}},
+  };
+  for (const Case& c : cases) {
+    HotWaterZone f;
+    Zone& z = c.main_and_auxiliary ? WithMainAndAuxiliarySource(f, true) : f.rc->Zones.At(1);
+    z.tv_Zdroj[0].Umisteni = 1;
+    z.tv_Zdroj[0].DistribuceVne = 80;
+    ZoneRecord r = HotWaterRecord(false);
+    r.set_u8("tv_Zdroj.Umisteni", 1, 0);
+    f.Input(1, 1, 13, c.extra_mj);
+    f.Equipment({{"Kotel", 5}, {"Pomocný", 3}});
+    (void)f.Run(1, r);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const ZdrojTV& s = z.tv_Zdroj[k];
+      const std::string where = std::string(c.main_and_auxiliary ? "main/auxiliary" : "percentage") + " source " +
+                                std::to_string(k + 1);
+      EXPECT_NEAR(s.akt_Podil, c.podil[k], 0.01) << where;
+      EXPECT_NEAR(s.akt_Qw_nd, c.need[k], 0.1) << where;
+      EXPECT_NEAR(s.akt_Qw_distr, c.delivered[k], 0.1) << where;
+      EXPECT_NEAR(s.akt_Qw_distr_NoLimit, c.no_limit[k], 0.1) << where;
+      EXPECT_NEAR(s.akt_ZtratyVne, c.outside_loss[k], 0.1) << where;
+    }
+    // The outside source's mean efficiency of the supply: its need over 80 % of what it delivered.
+    EXPECT_NEAR(z.tv_Zdroj[0].akt_UcinnostDistribuce, 100, 0.01);
+    EXPECT_EQ(z.tv_Zdroj[1].NedostatecnyVykon, c.main_and_auxiliary);
+  }
+}
+
 TEST(HotWaterDelivered, SourceMissingFromTheEquipmentFileIsNotLimited) {
   HotWaterZone f;
   f.rc->options.WithSystemCapacities = true;
