@@ -114,5 +114,63 @@ TEST_F(VentilationUnitDialogTest, TheWeightingFactorCurveSpansTheChart) {
   EXPECT_GT(curve.front().from.y, curve.back().to.y);  // the factor rises from 0.68 at 20 % to 1 at 100 %
 }
 
+// The factor curves of the control systems, clamped to 0..1: system 4 takes the unit's own factors and,
+// computed, ends at 1 at 100 %, entered, repeats its 90 % value; throttling and no choice give nothing.
+TEST(VentilationWeightingFactors, FollowTheControlSystem) {
+  const std::array<float, 8> own{1.4f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, -0.2f};
+  struct Case {
+    int system;
+    bool computed;
+    std::size_t at;  // 0 = 20 %, 8 = 100 %
+    float expected;
+  };
+  for (const Case c : {Case{0, true, 3, 1.0f}, Case{1, true, 0, 0.679408f}, Case{1, true, 8, 1.0f},
+                       Case{2, true, 3, 0.397775f}, Case{3, true, 0, 0.186874f}, Case{4, true, 0, 1.0f},
+                       Case{4, true, 1, 0.9f}, Case{4, true, 7, 0.0f}, Case{4, true, 8, 1.0f}, Case{4, false, 8, 0.0f},
+                       Case{5, true, 4, 0.0f}, Case{-1, true, 8, 0.0f}}) {
+    SCOPED_TRACE(testing::Message() << "system " << c.system << " point " << c.at);
+    EXPECT_NEAR(WeightingFactors(c.system, own, c.computed)[c.at], c.expected, 1e-5);
+  }
+}
+
+// What a chosen unit shows: the heat-recovery row only for units that recover heat, the own carrier
+// name only for the individual carrier, and the changed-system box as the unit's state rules it.
+TEST_F(VentilationUnitDialogTest, TheChosenUnitRulesTheRecoveryRowTheCarrierNameAndTheChangedBox) {
+  auto fan = VentilationUnit("Ventilátor", 0, 300);
+  fan.set_i16("FanCarrier", 13);
+  fan.set_text("FanCarrierName", " vlastní ");
+  fan.set_f32("ChangeStatus", 1);
+  auto unit = VentilationUnit("VZT", 3, 1200);
+  auto unnamed = VentilationUnit("", 3, 900);
+  auto idle = VentilationUnit("Bez regulace", 3, 900);
+  idle.set_f32("ConstantControlFactor", 0);  // no factor at 70 %: not offered
+  zonedialogs::testing::WriteEquipmentFile(base_ + "DT5", {fan, unit, idle, unnamed});
+  auto d = Dialog(SecondUnit());
+  ASSERT_EQ(d->cmbZdroj.listCount(), 3);
+  EXPECT_EQ(d->cmbZdroj.list(2), "Zařízení č. 4");
+
+  d->cmbZdroj.setListIndex(0);
+  EXPECT_FALSE(d->txtNumber[20].visible());
+  EXPECT_EQ(d->Label1[4].caption(), "Jmenovitý měrný příkon ventilátoru:");
+  EXPECT_TRUE(d->txtNazevEN.visible());
+  EXPECT_EQ(d->txtNazevEN.text(), "vlastní");
+  EXPECT_EQ(d->chkMeneneZarizeni.value(), 1);
+  EXPECT_FALSE(d->chkMeneneZarizeni.enabled());
+  EXPECT_TRUE(d->cmdOK.enabled());
+
+  d->cmbZdroj.setListIndex(1);  // state 0: the box opens and keeps what it holds
+  EXPECT_TRUE(d->txtNumber[20].visible());
+  EXPECT_EQ(d->txtNumber[20].text(), "75,0");
+  EXPECT_EQ(d->Label1[4].caption(), "Jmenovitý měrný příkon ventilátorů VZT jednotky:");
+  EXPECT_FALSE(d->txtNazevEN.visible());
+  EXPECT_EQ(d->chkMeneneZarizeni.value(), 1);
+  EXPECT_TRUE(d->chkMeneneZarizeni.enabled());
+
+  // The unnamed unit cannot be read by its name: the loading message, the display as it was.
+  host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
+  d->cmbZdroj.setListIndex(2);
+  EXPECT_EQ(d->txtNumber[20].text(), "75,0");
+}
+
 }  // namespace
 }  // namespace servicedialogs

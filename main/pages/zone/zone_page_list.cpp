@@ -22,10 +22,10 @@ void ShowLine(vbf::ListItem& item, const ZoneLine& line) {
   item.text = line.text;
   item.smallIcon = std::to_string(static_cast<int>(line.mark));
   for (std::size_t k = 0; k < line.columns.size(); ++k) item.setSubItem(static_cast<int>(k) + 1, line.columns[k]);
-  if (line.excluded) {
-    item.foreColor = kExcludedGrey;
-    item.subItemForeColors.assign(line.columns.size(), kExcludedGrey);
-  }
+  // A line rewritten in place (the zone included again) drops the grey it had.
+  item.foreColor = line.excluded ? kExcludedGrey : vbf::ListItem{}.foreColor;
+  item.subItemForeColors.clear();
+  if (line.excluded) item.subItemForeColors.assign(line.columns.size(), kExcludedGrey);
 }
 
 }  // namespace

@@ -1483,6 +1483,12 @@ TEST_F(ZonePageTest, TheEditedZonesMarkFollowsThePage) {
   ui::click(page->ctl<vbf::CheckBox>("chkZahrnout"));
   EXPECT_EQ(mark(), "25");
   EXPECT_EQ(page->skeleton().list.item(1).foreColor, vbf::Color{0xAAAAAA});
+  // Included again, the line loses its grey at once.
+  ui::click(page->ctl<vbf::CheckBox>("chkZahrnout"));
+  EXPECT_EQ(mark(), "22");
+  EXPECT_EQ(page->skeleton().list.item(1).foreColor, vbf::ListItem{}.foreColor);
+  EXPECT_TRUE(page->skeleton().list.item(1).subItemForeColors.empty());
+  ui::click(page->ctl<vbf::CheckBox>("chkZahrnout"));  // out again: its area is not checked at closing
   Close();
 }
 
