@@ -41,8 +41,10 @@ frmInfoMesHodnoty::frmInfoMesHodnoty(vbf::Runtime& rt, platform::settings::Setti
   for (int i = 0; i < 36; ++i) {
     lblMesic[i].setCaption(common::str(kJanuaryText + i % 12) + ":");
     lblJednotka[i].setCaption("C");
+    // Shown values only: neither typed into nor entered, by the keys or the mouse.
     txtTe[i].setLocked(true);
     txtTe[i].setTabStop(false);
+    txtTe[i].setEnabled(false);
   }
   cmdZrusit.setCaption(common::str(690));
   cmdZrusit.setDefault(true);

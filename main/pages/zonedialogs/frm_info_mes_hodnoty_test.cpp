@@ -23,6 +23,11 @@ TEST_F(MonthlyAveragesTest, ShowsWhatTheOpenerWritesAndRemembersItsPlace) {
   EXPECT_EQ(window.lblMesic[12 + 6].caption(), "Červenec:");
   EXPECT_EQ(window.cmdZrusit.caption(), "Zavřít");
   EXPECT_TRUE(window.txtTe[5].locked());
+  window.show();
+  window.txtTe[5].setText("20,5");
+  EXPECT_FALSE(window.txtTe[5].setFocus());
+  EXPECT_TRUE(window.cmdZrusit.setFocus());
+  EXPECT_EQ(window.txtTe[5].text(), "20,5");
   EXPECT_TRUE(window.cmdZrusit.isDefault());
   EXPECT_TRUE(window.cmdZrusit.isCancel());
   window.setLeft(1200);
