@@ -1,4 +1,4 @@
-// The humidity, hot-water and cooling sections and the heat capacity of a shown zone: what each
+// The humidity, heating, hot-water and cooling sections and the heat capacity of a shown zone: what each
 // control, grid cell, list and tab picture holds after a zone has been shown, also when the zone
 // before held the same switches.
 #include <gtest/gtest.h>
@@ -159,6 +159,61 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
   EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 11).itemCount(), 1);  // the unnamed slot is no source
   EXPECT_EQ(grid.textMatrix(14, 1), "Kotel");
   EXPECT_EQ(grid.textMatrix(14, 2), "25");
+  task.state.options.CheckFormsOnClose = false;
+}
+
+// The last heating system in use shows what the others leave, whatever was stored for it; the share
+// fields open by the number of systems unless monthly shares are given, and a tank's source shares that
+// do not make 100 are rescaled.
+TEST_F(ZoneRecordDisplayTest, HeatingSharesRemainderEnablingAndTankShares) {
+  struct Case {
+    const char* name;
+    int systems;
+    int monthly;
+    float stored[3];
+    const char* shown[3];
+    bool enabled1, enabled2;
+  };
+  const Case cases[] = {
+      {"Dvě soustavy", 2, 0, {70, 25, 5}, {"70.0", "30.0", "0.0"}, true, false},
+      {"Tři soustavy", 3, 0, {50.5f, 30, 10}, {"50.5", "30.0", "19.5"}, true, true},
+      {"Jedna soustava", 1, 0, {40, 30, 30}, {"100.0", "0.0", "0.0"}, false, false},
+      {"Měsíční podíly", 3, 1, {12.3456f, 30, 10}, {"12.346", "30.0", "57.654"}, false, false},
+  };
+  std::vector<ZoneRecord> zones;
+  for (const Case& c : cases) {
+    auto& z = zones.emplace_back(CompleteZone(c.name));
+    z.set_u8("vyt_PocetSoustav_idx", static_cast<uint8_t>(c.systems - 1));
+    z.set_u8("vyt_MesicniPodily", static_cast<uint8_t>(c.monthly));
+    for (std::size_t s = 0; s < 3; ++s) z.set_f32("vyt_PodilSoustavy", c.stored[s], s);
+  }
+  zones[0].set_f32("vyt_PodilSoustavy", 12.5f, 0 + 3 * 1);  // system 1 in January
+  zones[0].set_f32("vyt_PodilSoustavy", 80, 1 + 3 * 1);     // system 2 in January
+  zones[0].set_u8("vyt_nadrz_Pocet", 2);
+  zones[0].set_text("vyt_nadrz_Zdroj", "Kotel", 1);  // tank 2, its first and second source
+  zones[0].set_f32("vyt_nadrz_PodilZdroje", 30, 1);
+  zones[0].set_text("vyt_nadrz_Zdroj", "Kotel 2", 6);
+  zones[0].set_f32("vyt_nadrz_PodilZdroje", 30, 6);
+  task.WriteZones(zones);
+  OpenPage();
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    ShowZone(static_cast<int>(n) + 1);
+    const int boxes[] = {47, 0, 10};
+    for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(Box("txtNumber", boxes[s]).text(), c.shown[s]) << c.name << s;
+    EXPECT_EQ(Box("txtNumber", 47).enabled(), c.enabled1) << c.name;
+    EXPECT_EQ(page->CaptionOf("txtNumber", 47)->enabled(), c.enabled1) << c.name;
+    EXPECT_EQ(Box("txtNumber", 0).enabled(), c.enabled2) << c.name;
+    EXPECT_EQ(page->CaptionOf("txtNumber", 0)->enabled(), c.enabled2) << c.name;
+    EXPECT_FALSE(Box("txtNumber", 10).enabled()) << c.name;
+    if (n == 0) {
+      EXPECT_EQ(grid.textMatrix(1, 1), "12.5");
+      EXPECT_EQ(grid.textMatrix(2, 1), "80");
+      EXPECT_EQ(grid.textMatrix(15, 2), "50.0");
+      EXPECT_EQ(grid.textMatrix(15, 4), "50.0");
+    }
+  }
   task.state.options.CheckFormsOnClose = false;
 }
 
