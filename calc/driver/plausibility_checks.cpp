@@ -351,6 +351,48 @@ void CheckCurtainWallGlazing(RunContext& rc, const std::string& prefix, int zone
   }
 }
 
+// An included construction with an area but a U of 0 (an opening whose U was cleared, a form left
+// without its U) loses no heat through itself, and a changed one has no U to be tested against the
+// requirement of changed elements: both leave the results without a word, so the construction is named.
+bool IsChangedConstruction(int16_t state) {
+  using common::records::ChangeCategory;
+  return state == static_cast<int16_t>(ChangeCategory::Changed) ||
+         state == static_cast<int16_t>(ChangeCategory::ChangedWithSubsidy);
+}
+
+void WarnWithoutU(RunContext& rc, const Source& source, const std::string& what, double area, bool changed) {
+  Warn(rc, SourceText(source) + ": " + what + " má při ploše " + ValueText(area) +
+               " m² nulový součinitel prostupu tepla U, prostupem tepla se proto ve výpočtu neuplatní" +
+               (changed ? " a jako měněná konstrukce nebude posouzena" : "") + ". Zkontrolujte prosím zadání U.");
+}
+
+void CheckConstructionsWithoutU(RunContext& rc, const std::string& prefix, int zone) {
+  const auto wall_file = common::records::zone_file_path(prefix, 'S', zone);
+  const auto walls = Records<common::records::OpaqueRecordLayout>(wall_file);
+  for (std::size_t n = 0; n < walls.size(); ++n) {
+    const auto& wall = walls[n];
+    const double area = wall.f32("NetSurface");
+    if (common::records::is_form_empty(wall) || wall.i16("IncludeInCalculation") != 1 || !(area > 0.0) ||
+        wall.f32("UValue") > 0.0f)
+      continue;
+    WarnWithoutU(rc, {wall_file, n + 1, "UValue"},
+                 "neprůsvitná konstrukce „" + Trimmed(wall.text("TypeName")) + "“ " + ZoneText(zone), area,
+                 IsChangedConstruction(wall.i16("ChangeCategory")));
+  }
+  const auto opening_file = common::records::zone_file_path(prefix, 'O', zone);
+  const auto openings = Records<common::records::TransparentRecordLayout>(opening_file);
+  for (std::size_t n = 0; n < openings.size(); ++n) {
+    const auto& opening = openings[n];
+    const double area = static_cast<double>(opening.f32("Width")) * opening.f32("Height") * opening.i16("WindowCount");
+    if (common::records::is_form_empty(opening) || opening.i16("IncludeInCalculation") != 1 || !(area > 0.0) ||
+        opening.f32("UValue") > 0.0f)
+      continue;
+    WarnWithoutU(rc, {opening_file, n + 1, "UValue"},
+                 "výplň otvoru „" + Trimmed(opening.text("WindowTypeName")) + "“ " + ZoneText(zone), area,
+                 IsChangedConstruction(opening.i16("ChangeKind")));
+  }
+}
+
 void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const common::records::ZoneRecord& record,
                     ZonesWithout& without) {
   const auto zones_file = common::records::task_file_path(prefix, "DT2");
@@ -476,7 +518,10 @@ void CheckRecordPlausibility(RunContext& context) {
                    Records<common::records::OpaqueRecordLayout>(common::records::zone_file_path(prefix, 'S', zone)),
                    compositions);
   for (int zone = 1; zone <= context.options.ZoneCount && zone <= static_cast<int>(zones.size()); ++zone)
-    if (zones[static_cast<std::size_t>(zone - 1)].u8("Zahrnout") == 1) CheckCurtainWallGlazing(context, prefix, zone);
+    if (zones[static_cast<std::size_t>(zone - 1)].u8("Zahrnout") == 1) {
+      CheckConstructionsWithoutU(context, prefix, zone);
+      CheckCurtainWallGlazing(context, prefix, zone);
+    }
 }
 
 namespace {

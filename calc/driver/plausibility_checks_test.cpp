@@ -239,5 +239,66 @@ TEST(CheckRecordPlausibility, NamesACurtainWallWhoseGlazingGainsNoSun) {
   }
 }
 
+
+// An included construction with an area but a U of 0 loses no heat and, when changed, cannot be tested
+// against the requirement of changed elements: it is named, the changed one with what it misses.
+TEST(CheckRecordPlausibility, NamesAnIncludedConstructionWithoutU) {
+  using common::records::ChangeCategory;
+  struct Case {
+    const char* what;
+    char file;
+    float u;
+    ChangeCategory change;
+    bool included;
+    std::string warning;  // empty: none
+  } cases[] = {
+      {"a changed opening of U 0", 'O', 0.0f, ChangeCategory::ChangedWithSubsidy, true,
+       "Soubor vstupních dat „Ukol.O01“, záznam č. 1, položka UValue: výplň otvoru „Výloha“ zóny č. 1 má při ploše "
+       "2 m² nulový součinitel prostupu tepla U, prostupem tepla se proto ve výpočtu neuplatní a jako měněná "
+       "konstrukce nebude posouzena. Zkontrolujte prosím zadání U."},
+      {"an unchanged opening of U 0", 'O', 0.0f, ChangeCategory::Unchanged, true,
+       "Soubor vstupních dat „Ukol.O01“, záznam č. 1, položka UValue: výplň otvoru „Výloha“ zóny č. 1 má při ploše "
+       "2 m² nulový součinitel prostupu tepla U, prostupem tepla se proto ve výpočtu neuplatní. Zkontrolujte "
+       "prosím zadání U."},
+      {"an opening of U 0 left out", 'O', 0.0f, ChangeCategory::Changed, false, ""},
+      {"an opening with its U", 'O', 1.2f, ChangeCategory::Changed, true, ""},
+      {"a changed wall of U 0", 'S', 0.0f, ChangeCategory::Changed, true,
+       "Soubor vstupních dat „Ukol.S01“, záznam č. 1, položka UValue: neprůsvitná konstrukce „Stěna“ zóny č. 1 má "
+       "při ploše 15 m² nulový součinitel prostupu tepla U, prostupem tepla se proto ve výpočtu neuplatní a jako "
+       "měněná konstrukce nebude posouzena. Zkontrolujte prosím zadání U."},
+      {"a wall new with subsidy, of U 0", 'S', 0.0f, ChangeCategory::NewWithSubsidy, true,
+       "Soubor vstupních dat „Ukol.S01“, záznam č. 1, položka UValue: neprůsvitná konstrukce „Stěna“ zóny č. 1 má "
+       "při ploše 15 m² nulový součinitel prostupu tepla U, prostupem tepla se proto ve výpočtu neuplatní. "
+       "Zkontrolujte prosím zadání U."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckedTask task(1, {1}, {1}, 2.0f, {}, {}, [&c](const std::string& prefix) {
+      if (c.file == 'O') {
+        TransparentRecord opening = Opening(1, 2.0f, 1.0f, 1, c.included);
+        opening.set_text("WindowTypeName", "Výloha");
+        opening.set_f32("UValue", c.u);
+        opening.set_i16("ChangeKind", static_cast<int16_t>(c.change));
+        const TransparentRecord openings[] = {opening};
+        EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'O', 1),
+                                                   std::span<const TransparentRecord>(openings)));
+      } else {
+        OpaqueRecord wall = Wall(15.0f, 0.0f, {1}, c.included);
+        wall.set_text("TypeName", "Stěna");
+        wall.set_f32("UValue", c.u);
+        wall.set_i16("ChangeCategory", static_cast<int16_t>(c.change));
+        const OpaqueRecord walls[] = {wall};
+        EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'S', 1),
+                                                   std::span<const OpaqueRecord>(walls)));
+      }
+    });
+    EXPECT_EQ(task.stop, "");
+    if (c.warning.empty())
+      EXPECT_THAT(task.warnings, ::testing::ElementsAre());
+    else
+      EXPECT_THAT(task.warnings, ::testing::ElementsAre(c.warning));
+  }
+}
+
 }  // namespace
 }  // namespace calc
