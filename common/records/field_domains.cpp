@@ -58,6 +58,8 @@ constexpr std::string_view kListChoice = "volba seznamu má kód -1 až 2";
 // Heat recovery returns at most the whole temperature difference of the exhaust air: beyond 100 % the
 // supply air would come in warmer than the zone and the ventilation would heat it.
 constexpr std::string_view kHeatRecovery = "účinnost zpětného získávání tepla leží mezi 0 a 100 %";
+// Moisture recovery returns at most the whole moisture the exhaust air carries away.
+constexpr std::string_view kMoistureRecovery = "účinnost zpětného získávání vlhkosti leží mezi 0 a 100 %";
 
 constexpr FieldDomain Flag(std::string_view layout, std::string_view field) { return {layout, field, 0, 1, kFlag}; }
 
@@ -136,11 +138,15 @@ constexpr std::array kDomains = {
     Flag("ZoneRecord", "Zvlhcovani"),
     Flag("ZoneRecord", "Odvlhcovani"),
     FieldDomain{"ZoneRecord", "vent_Zarizeni.ZZT", 0.0, 100.0, kHeatRecovery},
+    // Heat regained from the waste water is a share of the hot water's heat need.
+    FieldDomain{"ZoneRecord", "tv_ZZT", 0.0, 100.0, kHeatRecovery},
+    FieldDomain{"ZoneRecord", "hum_Zarizeni.ZZV", 0.0, 100.0, kMoistureRecovery},
 
     // The kind of a technical equipment type selects its whole parameter set.
     FieldDomain{"EquipmentRecord", "DeviceKind", 0, 4, "druh zařízení má kód 0 až 4"},
     Flag("EquipmentRecord", "InUse"),
     FieldDomain{"EquipmentRecord", "HeatRecoveryEfficiency", 0.0, 100.0, kHeatRecovery},
+    FieldDomain{"EquipmentRecord", "MoistureRecoveryEfficiency", 0.0, 100.0, kMoistureRecovery},
 
     // Layers of a construction type: no layer of a building is thicker than 10 m.
     FieldDomain{"CompositionRecord", "D", 0.0, 10.0, "tloušťka vrstvy leží mezi 0 a 10 m"},

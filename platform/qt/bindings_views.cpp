@@ -138,11 +138,33 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         moving_.note(watched == tree_, *event);
-        return Binding::eventFilter(watched, event);
+        const QPointer<ListViewBinding> alive(this);
+        const bool handled = Binding::eventFilter(watched, event);
+        if (!alive || watched != tree_->viewport()) return handled;
+        // Qt selects the row under a right press but reports only left clicks: a right click on a row
+        // is the list's click too, so that what the list's handler enables belongs to the row shown.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return handled;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton) return handled;
+        QTreeWidgetItem* row = tree_->itemAt(mouse->position().toPoint());
+        if (type == QEvent::MouseButtonPress) {
+            rightPressed_ = row;
+            return handled;
+        }
+        const bool sameRow = row != nullptr && row == rightPressed_;
+        rightPressed_ = nullptr;
+        const int index = sameRow ? tree_->indexOfTopLevelItem(row) + 1 : 0;
+        if (!pulling() && index >= 1 && index <= v_().itemCount())
+            act([this, index] {
+                if (index <= v_().itemCount()) vbf::ui::clickItem(v_(), v_().item(index));
+            });
+        return handled;
     }
 
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"ListItems", "ColumnHeaders", "SelectedItem", "Sorted"})) return;
+        rightPressed_ = nullptr;  // the rows are rebuilt below or only reselected: a pressed row may go
         if (!changedSince(signature())) {
             showSelection();  // only the selection moved: the rows and the scroll position stay
             return;
@@ -261,6 +283,7 @@ private:
     [[nodiscard]] vbf::ListView& v_() const { return model<vbf::ListView>(); }
     QTreeWidget* tree_;
     MovingKey moving_;
+    QTreeWidgetItem* rightPressed_ = nullptr;  // the row under the last right press, compared only
 };
 
 class TreeViewBinding : public Binding {

@@ -661,6 +661,38 @@ TEST_F(RendererControlsTest, AGhostedListItemIsDimmedAndCanBeSelected) {
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
 }
 
+// Qt selects the row under a right press without a click signal: the list hears a right click on a
+// row as its click (the start dialog enables its commands for the row shown), but not a right press
+// dragged off to another row.
+TEST_F(RendererControlsTest, ARightClickOnARowIsTheListsClick) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Úloha");
+    for (const char* task : {"Dum.kux", "Byt.kux", "Skola.kux"}) f->lstZony.addItem(task);
+    std::vector<std::string> clicked;
+    f->lstZony.ItemClick += [&clicked](vbf::ListItem& item) { clicked.push_back(item.text); };
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    const auto rightClick = [list](int pressRow, int releaseRow) {
+        const QPointF press = list->visualItemRect(list->topLevelItem(pressRow)).center();
+        const QPointF release = list->visualItemRect(list->topLevelItem(releaseRow)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, press, list->viewport()->mapToGlobal(press), Qt::RightButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, release, list->viewport()->mapToGlobal(release), Qt::RightButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &up);
+    };
+    rightClick(1, 1);
+    renderer.syncAll();
+    EXPECT_EQ(clicked, std::vector<std::string>{"Byt.kux"});
+    ASSERT_NE(f->lstZony.selectedItem(), nullptr);
+    EXPECT_EQ(f->lstZony.selectedItem()->index, 2);
+    rightClick(2, 0);
+    renderer.syncAll();
+    EXPECT_EQ(clicked, std::vector<std::string>{"Byt.kux"});
+}
+
 // A click on a row's check box, as the pointer gives it, in a list whose ItemCheck selects the row
 // (which rebuilds the rows): the runtime hears of it once Qt is done with the click, then once.
 TEST_F(RendererControlsTest, AClickOnARowsCheckBoxTicksItOnceThoughItsHandlerRebuildsTheRows) {
