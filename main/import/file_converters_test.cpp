@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "common/records/collector_system_record.h"
+#include "common/records/old_u_file_record.h"
 #include "common/records/old_zone_record.h"
 #include "common/records/zone_record.h"
 #include "platform/csv/csv_table.h"
@@ -221,6 +222,27 @@ TEST_F(FileConverters, ZoneFileLengths) {
   fs::create_directory(Old("DT2"));
   EXPECT_TRUE(ImportZoneFile(run));
   EXPECT_EQ(run.zone_count, 0);
+}
+
+// The storage of photovoltaic electricity comes from record 1 of the zone's old U file; a U file of a
+// wrong length is passed over without a message and the zone keeps a new zone's storage fields.
+TEST_F(FileConverters, PhotovoltaicStorageFromTheOldUFile) {
+  OldZoneRecord old;
+  old.set_u8("Fotovoltaika", 2);
+  ASSERT_TRUE(write_records<OldZoneRecordLayout>(Old("DT2"), std::vector{old, old}));
+  OldUFileRecord storage;
+  storage.set_i16("PouzitAkumulaci", 1);
+  storage.set_text("Oznaceni", "Baterie 10 kWh");
+  ASSERT_TRUE(write_records<OldUFileRecordLayout>(Old("U01"), std::vector{storage, OldUFileRecord{}}));
+  WriteBytes(Old("U02"), OldUFileRecordLayout::kLength - 1);
+  ASSERT_TRUE(ImportZoneFile(run));  // no message box is expected
+  const auto zones = read_records<ZoneRecordLayout>(New("DT2"));
+  ASSERT_TRUE(zones && zones->size() == 2u);
+  EXPECT_EQ((*zones)[0].i16("fv_TypAkumulace"), 1);
+  EXPECT_EQ((*zones)[0].text("fv_bat_Oznaceni"), "Baterie 10 kWh");
+  const ZoneRecord fresh = ConvertZoneRecord(old, std::nullopt);
+  EXPECT_EQ((*zones)[1].i16("fv_TypAkumulace"), fresh.i16("fv_TypAkumulace"));
+  EXPECT_EQ((*zones)[1].text("fv_bat_Oznaceni"), fresh.text("fv_bat_Oznaceni"));
 }
 
 TEST_F(FileConverters, AZoneWhoseDataCannotBeReadStopsTheHourlyFiles) {
