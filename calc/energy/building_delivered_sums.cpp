@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/energy/carrier_summary_reference.h"
+#include "calc/model/energy_carriers.h"
 #include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/entries_in_use.h"
 #include "calc/energy/single_sum.h"
@@ -113,12 +114,6 @@ void AddCommonLines(Building& b, const Zone& z, std::size_t m) {
   AddSingle(b.sum_Qfuel[m], z.Qfuel[m]);
 }
 
-// Electricity of the producer used in the zone in month m: its seven uses, auxiliary energy first.
-double UsedInZone(const OwnElectricityUse& e, std::size_t m) {
-  return static_cast<double>(e.ax_Qfuel[m]) + e.cl_Qfuel[m] + e.ht_Qfuel[m] + e.lt_Qfuel[m] + e.rh_Qfuel[m] +
-         e.vt_Qfuel[m] + e.wt_Qfuel[m];
-}
-
 // Fuel F and electricity E of the zone's cogeneration sources in month m, held as Singles like every
 // other running sum of the record: each source's fuel and electricity added at once, then rounded.
 struct CogenerationMonth {
@@ -149,7 +144,7 @@ CogenerationMonth ZoneCogeneration(Zone& z, std::size_t m) {
 
 void AddEvaluatedLines(Building& b, Zone& z, const Zone_EnergyCarriers& c, std::size_t m) {
   const CogenerationMonth chp = ZoneCogeneration(z, m);
-  const double chp_used = UsedInZone(c.KVET_in, m);
+  const double chp_used = ElectricityUsedInZone(c.KVET_in, m);
   AddSingle(b.sum_QfuelCHP[m], chp.fuel);
   AddSingle(b.sum_Qel_CHP[m], z.QelCHP[m]);
   AddSingle(b.sum_Qel_CHP_UsedIn[m], chp_used);
@@ -160,7 +155,7 @@ void AddEvaluatedLines(Building& b, Zone& z, const Zone_EnergyCarriers& c, std::
   AddSingle(b.sum_Qsc_H[m], z.QfuelH_solar[m]);
   AddSingle(b.sum_Qsc_C[m], z.QfuelC_solar[m]);
   AddSingle(b.sum_Qel_FV[m], z.Qfv[m]);
-  AddSingle(b.sum_Qel_FV_UsedIn[m], UsedInZone(c.FV_in, m));
+  AddSingle(b.sum_Qel_FV_UsedIn[m], ElectricityUsedInZone(c.FV_in, m));
   AddSingle(b.sum_Qodpad_TV[m], z.QfuelW_odpad[m]);
   AddSingle(b.sum_Qodpad_H[m], z.QfuelH_odpad[m]);
 }

@@ -106,4 +106,9 @@ std::string CarrierGroupName(uint8_t code) {
   }
 }
 
+double ElectricityUsedInZone(const OwnElectricityUse& e, std::size_t m) {
+  return static_cast<double>(e.ax_Qfuel[m]) + e.cl_Qfuel[m] + e.ht_Qfuel[m] + e.lt_Qfuel[m] + e.rh_Qfuel[m] +
+         e.vt_Qfuel[m] + e.wt_Qfuel[m];
+}
+
 }  // namespace calc

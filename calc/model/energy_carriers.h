@@ -4,6 +4,7 @@
 // the carrier codes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ void ClearZoneEnergyCarriers(Zone_EnergyCarriers& carriers);
 // The three export records of a run to their state before a variant: name empty, inactive, factors and
 // every sum 0.
 void ResetExportRecords(CarrierData& data);
+
+// Electricity of an own producer (PV or cogeneration) used in the zone in month m (0 the year once
+// summed): its seven uses, auxiliary energy first.
+[[nodiscard]] double ElectricityUsedInZone(const OwnElectricityUse& e, std::size_t m);
 
 // The last entry with code 5, or -1.
 [[nodiscard]] int FindGridElectricityCarrier(const Zone_EnergyCarriers& carriers);

@@ -421,5 +421,45 @@ TEST(IdleSystems, ATankLossAssignedToAnUnusedSourceIsNamed) {
   }
 }
 
+// Electricity of a cogeneration unit that no purpose takes and none of which goes to the network is
+// named; a use in the zone, an export, or (when the surplus goes on to other zones) any use of
+// cogeneration electricity in the building keeps it silent.
+TEST(IdleSystems, CogenerationElectricityUsedForNothingIsNamed) {
+  const std::string notice =
+      "V zóně č. 1 (Byt) vyrábí kogenerační jednotka elektřinu, kterou za celý rok nevyužije žádný účel v budově "
+      "a která se nedodává do sítě: elektřina z KVET ve výpočtu nepřispívá (palivo jednotky se započítává). "
+      "Zvolte prosím způsob využití elektřiny z KVET a účely jejího užití v budově.";
+  struct Case {
+    const char* name;
+    uint8_t use_mode;
+    float produced, used_in_zone, offered_for_export, used_in_building;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"zone only, no purpose", 0, 400, 0, 0, 0, {notice}},
+      {"zone only, heating takes some", 0, 400, 120, 0, 120, {}},
+      {"zone then network", 2, 400, 0, 400, 0, {}},
+      {"other zones, none used any", 3, 400, 0, 0, 0, {notice}},
+      {"other zones, one used some", 3, 400, 0, 0, 80, {}},
+      {"no production", 0, 0, 0, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IdleSystemsRun run;
+    RunContext& rc = *run.rc;
+    Zone& z = rc.Zones.At(1);
+    z.Zahrnout = true;
+    z.Nazev = "Byt";
+    z.QelCHP[2] = c.produced;
+    z.QelCHPproExport[2] = c.offered_for_export;
+    Zone_EnergyCarriers& carriers = rc.carriers.ZoneCarriers.at(0);
+    carriers.KVET_Vyuziti = c.use_mode;
+    carriers.aktivniKVET_in = c.use_mode != 1;
+    carriers.KVET_in.ht_Qfuel[2] = c.used_in_zone;
+    rc.buildings.EvaluatedBuilding.sum_Qel_CHP_UsedIn[0] = c.used_in_building;
+    NoteIdleConsumers(rc);
+    EXPECT_EQ(rc.idleSystemNotices, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace calc

@@ -5,6 +5,7 @@
 
 #include "calc/envelope/ground_slab.h"
 #include "calc/model/calc_record_files.h"
+#include "calc/model/energy_carriers.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/model/monthly_values.h"
@@ -213,6 +214,27 @@ void NoteTanksWithoutUsedSource(RunContext& rc, int zone, const common::records:
   }
 }
 
+// Electricity of the zone's cogeneration units that goes nowhere all year: no purpose in the zone
+// takes any of it, none is offered to the network, and where the use mode hands the surplus on to the
+// other zones, none of the building's zones used any electricity of cogeneration. The fuel of the
+// units stays counted (the heat is theirs); only their electricity gives nothing.
+void NoteUnusedCogenerationElectricity(RunContext& rc, int zone) {
+  const Zone& z = rc.Zones.At(zone);
+  if (!(YearOfMonths(z.QelCHP) > 0.0f) || YearOfMonths(z.QelCHPproExport) > 0.0f) return;
+  const auto& carriers = rc.carriers.ZoneCarriers;
+  if (static_cast<std::size_t>(zone) > carriers.size()) return;
+  const Zone_EnergyCarriers& c = carriers[static_cast<std::size_t>(zone - 1)];
+  if (c.aktivniKVET_in)
+    for (std::size_t m = 1; m <= 12; ++m)
+      if (ElectricityUsedInZone(c.KVET_in, m) > 0.0) return;
+  const bool shared = c.KVET_Vyuziti == 3 || c.KVET_Vyuziti == 4;
+  if (shared && rc.buildings.EvaluatedBuilding.sum_Qel_CHP_UsedIn[0] > 0.0f) return;
+  Note(rc, ZoneName(rc, zone) +
+               " vyrábí kogenerační jednotka elektřinu, kterou za celý rok nevyužije žádný účel v budově a která "
+               "se nedodává do sítě: elektřina z KVET ve výpočtu nepřispívá (palivo jednotky se započítává). "
+               "Zvolte prosím způsob využití elektřiny z KVET a účely jejího užití v budově.");
+}
+
 }  // namespace
 
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
@@ -291,6 +313,7 @@ void NoteIdleConsumers(RunContext& rc) {
     NoteSilentForcedVentilation(rc, zone);
     NoteIdleEdgeInsulations(rc, zone);
     if (rc.zoneModel.SystemsIncomplete) continue;
+    NoteUnusedCogenerationElectricity(rc, zone);
     if (z.Vytapeni && YearOfMonths(z.Qh) > 0.0f)
       NoteSilentSources(rc, zone, z.vyt_Zdroj.data(), std::min<int>(z.vyt_PocetZdroju, 9), &ZdrojVytapeni::QH_nd,
                         &ZdrojVytapeni::QH_fuel, "zdroj tepla");

@@ -5,6 +5,7 @@
 // profile never asks for light, an unheated space or sunspace with no construction towards a zone,
 // heating or cooling with a source in a zone whose profile never asks for heat or cold in the whole
 // year, a heat, hot-water or cold source that delivered nothing to a zone with a need for it, a
+// cogeneration unit whose electricity no purpose takes and none of which goes to the network, a
 // humidification or dehumidification whose devices used nothing all year, a sub-zone ventilated by fans
 // that move no air in any month, an edge insulation of a slab on ground without what makes it act (no
 // width or depth, no thickness, the ground's own conductivity, an entered correction of 0); likewise a
@@ -32,6 +33,7 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
 // After the evaluated building's delivered energy: unheated spaces that pass nothing to their zone, a
 // zone interface with a zone left out of the calculation or missing from the task, lighting without an
 // occupied hour that asks for light, heating or cooling without a need all year, sources without output,
+// electricity of cogeneration used for nothing,
 // humidity treatments that used nothing, and edge insulations of slabs on ground that give nothing. A
 // run limited to the energy needs (a zone lacks a source or device it asks for) names instead each
 // source or device missing and says what the limited run computes.

@@ -216,9 +216,7 @@ void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
 }
 
 std::string ChoiceDialogForm::RowCaption(const SourceRequest& request, int k) const {
-  if (k + 1 == request.slot && request.adding) return texts_.addedRow;
-  // A kind without a caption of its own for the edited source names it by its position too.
-  if (k + 1 == request.slot && !texts_.editedRow.empty()) return texts_.editedRow;
+  if (k + 1 == request.slot) return request.adding ? texts_.addedRow : texts_.editedRow;
   return std::to_string(k + 1) + texts_.otherRow;
 }
 

@@ -29,7 +29,7 @@ namespace zonedialogs {
 struct ChoiceDialogTexts {
   std::string frame, choiceLabel, choiceTip, toolbarTip, menuTypes, menuClear, shareFrame;
   std::string addCaption, editCaption, addOk, editOk, addOkTip, editOkTip, addStornoTip, editStornoTip;
-  std::string addedRow, editedRow, otherRow;  // "Přidávaný zdroj:", "Upravovaný zdroj:" ("": by position), ". zdroj:"
+  std::string addedRow, editedRow, otherRow;  // "Přidávaný zdroj:", "Upravovaný zdroj:", ". zdroj:"
   std::string loadError, shareError, noSource, duplicate, stornoNotice;
   std::string helpChoice, helpShares;
 };

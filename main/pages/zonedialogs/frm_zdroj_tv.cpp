@@ -24,7 +24,6 @@ SourceDialogTexts HotWaterTexts() {
   t.editCaption = str(18645);
   t.addOkTip = str(18634);
   t.editOkTip = str(18642);
-  t.editedRow.clear();  // the edited source's rows read "2. zdroj:" like the others'
   t.shareError = "Součet podílů zdrojů tepla na dodávce energie systémem přípravy teplé vody buď není 100 %, nebo podíl "
                  "některého ze zdrojů tepla vybočuje z přípustných mezí 0-100 %.\r\n\r\n" + str(18475);
   t.duplicate = "Vybraný zdroj tepla je již v daném systému přípravy teplé vody použit - nelze ho použít podruhé.\r\n\r\n"

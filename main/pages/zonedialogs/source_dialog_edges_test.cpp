@@ -270,10 +270,10 @@ TEST_F(SourceDialogEdges, AChangedHotWaterSourceShowsTheStoredBoundAndEndsAtTheZ
   EXPECT_EQ(d.field(4).text(), "40,0");
   EXPECT_EQ(d.field(6).text(), "40,0");
   EXPECT_EQ(d.field(7).text(), "58,0");
-  // The edited source's rows are named by its position, as the other source's are.
-  EXPECT_EQ(d.Label50[0].caption(), "1. zdroj:");
-  EXPECT_EQ(d.Label10[0].caption(), "1. zdroj:");
-  EXPECT_EQ(d.Label100[0].caption(), "1. zdroj:");
+  // The edited source's rows carry the same caption as in the heating dialog; the other row its position.
+  EXPECT_EQ(d.Label50[0].caption(), "Upravovaný zdroj:");
+  EXPECT_EQ(d.Label10[0].caption(), "Upravovaný zdroj:");
+  EXPECT_EQ(d.Label100[0].caption(), "Upravovaný zdroj:");
   EXPECT_EQ(d.Label50[1].caption(), "2. zdroj:");
   frmZdrojVytap heating(rt, env());
   heating.Present(r);
