@@ -103,6 +103,10 @@ class ColumnWriter {
     for (int row = 0; row < kHours; ++row) ok = table_.set_cell(row, column, text);
     return ok;
   }
+  bool Skipped(SubZonePass pass, int column, std::string_view text) {
+    if (watch_ != nullptr && watch_->skipped) watch_->skipped(pass);
+    return Fixed(column, text);
+  }
   // Column `upper` never below column `lower` of the same hour, which is already written: where it
   // would be, it takes the text of the lower cell as it stands. `raised` tells whether that happened.
   bool AtLeast(int upper, int lower, const std::vector<float>& values, bool& raised) {
@@ -177,7 +181,7 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
     return false;
   ok = sums.humidified ? write.Series(col::kHumidityMinimum, block(P::HumidityMinimum, sums.volume, h::AddDayValuesHByCalendar,
                                                                    h::AddDayValuesHByStandardCalendar))
-                       : write.Fixed(col::kHumidityMinimum, "0");
+                       : write.Skipped(P::HumidityMinimum, col::kHumidityMinimum, "0");
   if (!ok) return false;
   if (sums.dehumidified) {
     const Series maximum = block(P::HumidityMaximum, sums.volume, h::AddDayValuesIByCalendar, h::AddDayValuesIByStandardCalendar);
@@ -185,7 +189,7 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
     ok = sums.humidified ? write.AtLeast(col::kHumidityMaximum, col::kHumidityMinimum, maximum, outcome.humidity_raised)
                          : write.Series(col::kHumidityMaximum, maximum);
   } else {
-    ok = write.Fixed(col::kHumidityMaximum, "100");
+    ok = write.Skipped(P::HumidityMaximum, col::kHumidityMaximum, "100");
   }
   if (!ok) return false;
   return by_area(P::Vapour, col::kVapourProduction, h::AddDayValuesFByCalendar, h::AddDayValuesFByStandardCalendar);

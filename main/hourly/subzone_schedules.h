@@ -39,10 +39,13 @@ enum class SubZonePass {
 
 // What a builder that shows its work (the zone page) follows on the way: each evaluated day of a pass
 // (before the day is evaluated) and each column's evaluated hourly values, before any raise. A
-// switched-off block makes no pass and reports no values. Both are optional.
+// switched-off block makes no pass and reports no values. All are optional.
 struct SubZoneColumnsWatch {
   std::function<void(SubZonePass pass, int day)> day;
   std::function<void(int column, std::span<const float> values)> series;
+  // A humidity block whose service is off: its column is filled with the off value without a pass, but
+  // the progress still moves to the block's start (the caption of the block before stays).
+  std::function<void(SubZonePass pass)> skipped;
   // Called once by a build that raised a required maximum humidity to the minimum of its hour.
   std::function<void()> humidity_raised;
 };

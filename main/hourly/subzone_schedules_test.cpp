@@ -65,7 +65,10 @@ TEST_P(HumidityLimitsTest, MaximumIsNeverBelowTheMinimumOfAHumidifiedZone) {
   int told = 0;  // the watch hears of the raise once, for a caller that tells the user
   SubZoneColumnsWatch watch;
   watch.humidity_raised = [&told] { ++told; };
+  std::vector<SubZonePass> skipped;  // an unhumidified zone's minimum makes no pass but moves the progress
+  watch.skipped = [&skipped](SubZonePass pass) { skipped.push_back(pass); };
   const SubZoneColumnsOutcome outcome = WriteSubZoneScheduleColumns(task(), 1, &watch);
+  EXPECT_EQ(skipped, humidified ? std::vector<SubZonePass>{} : std::vector<SubZonePass>{SubZonePass::HumidityMinimum});
   EXPECT_TRUE(outcome.written);
   EXPECT_EQ(outcome.humidity_raised, humidified);
   EXPECT_EQ(told, humidified ? 1 : 0);

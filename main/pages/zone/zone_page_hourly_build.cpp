@@ -158,6 +158,12 @@ void frmFilebox2::BuildZoneHourlyData() {
     hourlyTab_.progressAll->setValue(main_hourly::ProgressOfPass(pass, day).overall);
     host().doEvents();
   };
+  watch.skipped = [&](SubZonePass pass) {
+    shownPass = static_cast<int>(pass);
+    hourlyTab_.progressDay->setValue(0);
+    hourlyTab_.progressAll->setValue(main_hourly::ProgressOfPass(pass, 0).overall);
+    hourlyTab_.pnlProces->refresh();
+  };
   watch.series = [&](int column, std::span<const float> values) {
     evaluated[column].assign(values.begin(), values.end());
   };
