@@ -222,6 +222,27 @@ TEST_F(FixedShadingCatalogueTest, EnterMovesThroughTheSetAndUsesFromTheList) {
   EXPECT_EQ(*taken, Factors(0.8f));
 }
 
+// Rows written by another program: one without a name and one repeating a name are counted, but
+// the list names each set once.
+TEST_F(FixedShadingCatalogueTest, TheListNamesEachSetOnceAndTheCountTellsEveryRow) {
+  state.userFolder = userFolder().string();
+  save("A lodžie", Loggia());
+  save("B činitele", Factors(0.8f));
+  {
+    auto base = platform::db::Database::open(userFolder() / kFixedShadingCatalogue, platform::db::Access::Writable);
+    ASSERT_TRUE(base);
+    for (const char* name : {"A lodžie", ""})
+      ASSERT_TRUE(base->execute("INSERT INTO hodnoty (Nazev, Poznamka) VALUES (?, ' ')", {std::string(name)}));
+  }
+  (void)pick(false, [](frmWinFixShad& w) {
+    ASSERT_EQ(w.Outline1.listCount(), 2);
+    EXPECT_EQ(w.Outline1.list(0), "A lodžie");
+    EXPECT_EQ(w.Outline1.list(1), "B činitele");
+    EXPECT_EQ(w.SSPanel3.caption(), "4 položek");
+    w.cmdNavrat.Click();
+  });
+}
+
 // The pages' commands share the window's place: it opens on the set saved last, then on the set it
 // showed when the user left it, used or not.
 TEST_F(FixedShadingCatalogueTest, TheWindowOpensOnTheSetSavedOrShownLast) {

@@ -94,7 +94,13 @@ void ShadingCatalogueWindow::leaveName() {
 void ShadingCatalogueWindow::RebuildList(std::string_view select) {
   loading_ = true;
   Outline1.clear();
-  for (const std::string& name : table().Names()) Outline1.addItem(name);
+  // A name the list already holds is not listed twice (a table written elsewhere may repeat one);
+  // the count still tells every row.
+  for (const std::string& name : table().Names()) {
+    bool listed = false;
+    for (int i = 0; i < Outline1.listCount() && !listed; ++i) listed = Outline1.list(i) == name;
+    if (!listed) Outline1.addItem(name);
+  }
   SSPanel3.setCaption(std::to_string(table().Count()) + str(163));
   for (int i = 0; i < Outline1.listCount(); ++i)
     if (Outline1.list(i) == select) Outline1.setListIndex(i);
