@@ -214,8 +214,11 @@ TEST(TrnWriter, WorkedExampleIsTheGoldenFile) {
   testsupport::TempDir dir;
   DetailModel m = Wall();
   ASSERT_EQ(BuildDetailMesh(m), MeshResult::Built);
+  // The readers find the input file ignoring case: an older "x.TRN" must not stand beside the new one.
+  std::ofstream(dir.path() / "x.TRN") << "older";
   ASSERT_EQ(WriteTrnFile(dir.path() / "x.apf", m), TrnResult::Written);
   EXPECT_EQ(Slurp(dir.path() / "x.trn"), Slurp(std::filesystem::path(BRIDGES_TEST_DATA) / "worked_example.trn"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.TRN"));
 }
 
 TEST(TrnWriter, RefusalsLeaveNoFile) {
@@ -243,10 +246,13 @@ TEST(TrnWriter, RefusalsLeaveNoFile) {
                         {"more vertical axes", moreVertical, TrnResult::MoreVerticalAxes},
                         {"inner overlap", overlap, TrnResult::SplitCondition},
                         {"edge on no axis", moved, TrnResult::BadMesh}};
+  const auto upper = dir.path() / "x.TRN";  // an older file of a detail brought from elsewhere
   for (const Case& c : cases) {
     std::ofstream(trn) << "older";
+    std::ofstream(upper) << "older";
     EXPECT_EQ(WriteTrnFile(dir.path() / "x.apf", c.m), c.expected) << c.what;
     EXPECT_FALSE(std::filesystem::exists(trn)) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(upper)) << c.what;
     EXPECT_NE(TrnMessage(c.expected), "") << c.what;
   }
 }

@@ -11,6 +11,7 @@
 #include "main/catalogues/bridges/bridge_texts.h"
 #include "main/catalogues/bridges/detail_mesh.h"
 #include "main/catalogues/bridges/text_file.h"
+#include "common/file_name_lookup.h"
 #include "common/file_open.h"
 #include "platform/text/cp1250.h"
 
@@ -135,13 +136,23 @@ std::optional<common::TextOutputFile> OpenForOutput(vbf::Host* host, const std::
   return common::TextOutputFile(f);
 }
 
+// The detail's input file under any case of its name ("x.TRN" of a detail copied from elsewhere as
+// well as "x.trn"): the readers find it ignoring case, so none may outlive the one just written.
+void RemoveOlderInputFiles(const std::filesystem::path& target) {
+  std::error_code ec;
+  for (int left = 8; left > 0; --left) {
+    const auto found = common::FindFileIgnoringCase(target);
+    if (!found || !std::filesystem::remove(*found, ec)) return;
+  }
+}
+
 TrnResult Write(vbf::Host* host, const std::filesystem::path& detailPath, const DetailModel& m) {
   const auto target = TrnPathFor(detailPath);
   std::error_code ec;
   // An older input file would be calculated as if it belonged to the detail just confirmed: whatever
   // stops the writing removes it.
   const auto fail = [&](TrnResult r) {
-    std::filesystem::remove(target, ec);
+    RemoveOlderInputFiles(target);
     return r;
   };
   if (m.regions.empty() || m.conditions.empty() || m.axisX.size() < 2 || m.axisY.size() < 2)
@@ -156,6 +167,7 @@ TrnResult Write(vbf::Host* host, const std::filesystem::path& detailPath, const 
     for (const std::string& line : lines) out->WriteLine(platform::text::cp1250_from_utf8(line));
   const bool closed = out->Close();
   if (r == TrnResult::Written && closed) {
+    RemoveOlderInputFiles(target);
     std::filesystem::rename(temp, target, ec);
     if (!ec) return TrnResult::Written;
   }
