@@ -297,7 +297,9 @@ void frmFilebox23::wireFields() {
     HideLimitsMarker(markedRequiredU());
     if (showing_) return;
     RefreshRequirementDisplay();
-    refreshCurrentListEntry();
+    // A value the requirement code writes into the locked field reaches the list with the code's
+    // own refresh; only a typed value updates the row here.
+    if (txtUN.enabled()) refreshCurrentListEntry();
   };
   lblTim.Change += [this] { RefreshRequirementDisplay(); };
   lblUstand.Change += [this] {

@@ -792,6 +792,8 @@ TEST_F(WindowTypePageTest, AnotherUN20ScalesTheLimitsAndAColdInteriorLeavesThemU
   builder.add<rec::WindowTypeRecordLayout>(window);
   builder.task().set_i16("Uroven", 1);
   auto& p = Open();
+  ASSERT_FALSE(p.txtUN.enabled());
+  const std::string listed = p.skeleton().list.item(1).subItem(2);
   struct Case { const char* un20; const char* theta; const char* urq; const char* urc; const char* uref; };
   const Case cases[] = {
       {"2,00", "20", "2,00 W/m2K", "1,60 W/m2K", "1,40 W/m2K"},
@@ -805,6 +807,7 @@ TEST_F(WindowTypePageTest, AnotherUN20ScalesTheLimitsAndAColdInteriorLeavesThemU
     EXPECT_EQ(p.lblUrq.caption(), c.urq);
     EXPECT_EQ(p.lblUrc.caption(), c.urc);
     EXPECT_EQ(p.lblUref.caption(), c.uref);
+    EXPECT_EQ(p.skeleton().list.item(1).subItem(2), listed) << "a value written into the locked field";
   }
   p.txtUN.setText("");
   EXPECT_EQ(p.lblUrq.caption(), "---") << "no U,N,20, no comparison";
