@@ -375,6 +375,10 @@ TEST(IdleSystems, AnEdgeInsulationThatGivesNothingIsNamed) {
   EXPECT_TRUE(without_file.rc->idleSystemNotices.empty());
 }
 
+const std::string kNoVolumeNotice =
+    "V zóně č. 1 (Byt) je zásobník teplé vody č. 1 zadán s nulovým objemem: jeho tepelná ztráta je ve výpočtu 0 "
+    "a zásobník nepřispívá. Doplňte prosím objem zásobníku na stránce systému přípravy teplé vody zóny.";
+
 // Only the hot-water sources with a share are loaded: a tank whose loss is assigned to a source of
 // share 0 (the other source covering all the hot water) has that loss covered by none, so it is named.
 TEST(IdleSystems, ATankLossAssignedToAnUnusedSourceIsNamed) {
@@ -392,7 +396,8 @@ TEST(IdleSystems, ATankLossAssignedToAnUnusedSourceIsNamed) {
       {"Kotel", 0, 160, {notice}},
       {"Kogenerační jednotka", 0, 160, {}},  // a used source covers the loss
       {"Kotel", 1, 160, {}},                 // the loss follows the shares of the used sources
-      {"Kotel", 0, 0, {}},                   // a tank without volume loses nothing
+      // a tank without volume loses nothing: named for its volume, not for its source
+      {"Kotel", 0, 0, {kNoVolumeNotice}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tank_source) + " " + std::to_string(c.by_hourly_shares) + " " +
@@ -416,6 +421,62 @@ TEST(IdleSystems, ATankLossAssignedToAnUnusedSourceIsNamed) {
     z.tv_PocetSoustav = 1;
     LoadHotWaterSources(z, 1, r, NoEquipment{});
     ASSERT_EQ(z.tv_PocetZdroju, 1);
+    NoteIdleProducers(rc, 1, r);
+    EXPECT_EQ(rc.idleSystemNotices, c.expected);
+  }
+}
+
+// A tank without volume, a distribution loss without a length and pumps without operating time give
+// nothing: each is named by its zone, tank or system. A system without a share and the second system
+// of a common distribution are not, and neither is a zone without hot water.
+TEST(IdleSystems, HotWaterPartsThatGiveNothingAreNamed) {
+  const std::string system2 = "V zóně č. 1 (Byt) je v systému přípravy teplé vody č. 2";
+  const std::string no_length =
+      system2 + " zadána měrná ztráta rozvodů s nulovou délkou rozvodů: ztráta rozvodů je ve výpočtu 0. Doplňte "
+                "prosím délku rozvodů (lze ji odhadnout pomocným výpočtem) na stránce systému přípravy teplé vody "
+                "zóny.";
+  const std::string no_running =
+      system2 + " zadán příkon čerpadel s nulovým podílem provozní doby: čerpadla ve výpočtu nespotřebují žádnou "
+                "energii. Doplňte prosím podíl provozní doby čerpadel na stránce systému přípravy teplé vody zóny.";
+  struct Case {
+    const char* name;
+    float volume, length, running, share2;
+    int16_t common_distribution;
+    int hot_water_systems;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"complete", 160, 15, 50, 40, 0, 2, {}},
+      {"a tank of 0 l", 0, 15, 50, 40, 0, 2, {kNoVolumeNotice}},
+      {"a length of 0", 160, 0, 50, 40, 0, 2, {no_length}},
+      {"pumps running 0 %", 160, 15, 0, 40, 0, 2, {no_running}},
+      {"all three", 0, 0, 0, 40, 0, 2, {kNoVolumeNotice, no_length, no_running}},
+      {"a system without a share", 160, 0, 0, 0, 0, 1, {}},
+      {"the second system of a common distribution", 160, 0, 50, 40, 1, 2, {}},
+      {"a zone without hot water", 0, 0, 0, 40, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZoneRecord r = common::records::new_zone_record();
+    r.set_u8("tv_PocetSoustav_idx", 1);
+    r.set_f32("tv_PodilSoustavy", 100.0f - c.share2, at_system(0, 0));
+    r.set_f32("tv_PodilSoustavy", c.share2, at_system(1, 0));
+    r.set_i16("tv_StejnyRozvod", c.common_distribution);
+    for (std::size_t n = 0; n < 2; ++n) {
+      r.set_f32("tv_DelkaRozvodu", n == 0 ? 15.0f : c.length, n);
+      r.set_f32("tv_ZtrataRozvodu", 10.0f, n);
+      r.set_f32("tv_PrikonCerpadel", 25.0f, n);
+      r.set_f32("tv_PodilProvozuCerpadel", n == 0 ? 50.0f : c.running, n);
+    }
+    r.set_u8("tv_nadrz_Pocet", 1);
+    r.set_f32("tv_nadrz_Objem", c.volume, 0);
+    r.set_f32("tv_nadrz_MernaZtrata", 6.0f, 0);
+
+    IdleSystemsRun run;
+    RunContext& rc = *run.rc;
+    Zone& z = rc.Zones.At(1);
+    z.Zahrnout = true;
+    z.Nazev = "Byt";
+    z.tv_PocetSoustav = static_cast<uint8_t>(c.hot_water_systems);
     NoteIdleProducers(rc, 1, r);
     EXPECT_EQ(rc.idleSystemNotices, c.expected);
   }

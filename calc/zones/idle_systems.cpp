@@ -214,6 +214,39 @@ void NoteTanksWithoutUsedSource(RunContext& rc, int zone, const common::records:
   }
 }
 
+// Whether hot-water system n of the record is loaded: as the loader, by its annual share.
+bool HotWaterSystemHasShare(const common::records::ZoneRecord& record, std::size_t n) {
+  return record.f32("tv_PodilSoustavy", common::records::at_system(n, 0)) > 0;
+}
+
+// Parts of a zone's hot-water preparation entered without the value that makes them count: a tank
+// without volume loses nothing, a distribution with a loss per metre but no length loses nothing, and
+// pumps with a power but no operating time use nothing. Each would otherwise be a silent 0.
+void NoteIdleHotWaterParts(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
+  if (rc.Zones.At(zone).tv_PocetSoustav == 0) return;
+  const std::string where = ZoneName(rc, zone);
+  const std::string page = " na stránce systému přípravy teplé vody zóny.";
+  const int tanks = std::min<int>(5, record.u8("tv_nadrz_Pocet"));
+  for (std::size_t c = 0; c < static_cast<std::size_t>(tanks); ++c)
+    if (!(record.f32("tv_nadrz_Objem", c) > 0))
+      Note(rc, where + " je zásobník teplé vody č. " + std::to_string(c + 1) +
+                   " zadán s nulovým objemem: jeho tepelná ztráta je ve výpočtu 0 a zásobník nepřispívá. "
+                   "Doplňte prosím objem zásobníku" + page);
+  const bool common_distribution = record.i16("tv_StejnyRozvod") != 0;
+  const int systems = std::min<int>(3, record.u8("tv_PocetSoustav_idx") + 1);
+  for (std::size_t n = 0; n < static_cast<std::size_t>(systems); ++n) {
+    if (!HotWaterSystemHasShare(record, n)) continue;
+    const std::string system = where + " je v systému přípravy teplé vody č. " + std::to_string(n + 1);
+    if ((n == 0 || !common_distribution) && !(record.f32("tv_DelkaRozvodu", n) > 0) &&
+        record.f32("tv_ZtrataRozvodu", n) > 0)
+      Note(rc, system + " zadána měrná ztráta rozvodů s nulovou délkou rozvodů: ztráta rozvodů je ve výpočtu 0. "
+                        "Doplňte prosím délku rozvodů (lze ji odhadnout pomocným výpočtem)" + page);
+    if (record.f32("tv_PrikonCerpadel", n) > 0 && !(record.f32("tv_PodilProvozuCerpadel", n) > 0))
+      Note(rc, system + " zadán příkon čerpadel s nulovým podílem provozní doby: čerpadla ve výpočtu "
+                        "nespotřebují žádnou energii. Doplňte prosím podíl provozní doby čerpadel" + page);
+  }
+}
+
 // Electricity of the zone's cogeneration units that goes nowhere all year: no purpose in the zone
 // takes any of it, none is offered to the network, and where the use mode hands the surplus on to the
 // other zones, none of the building's zones used any electricity of cogeneration. The fuel of the
@@ -240,6 +273,7 @@ void NoteUnusedCogenerationElectricity(RunContext& rc, int zone) {
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
   const Zone& z = rc.Zones.At(zone);
   NoteTanksWithoutUsedSource(rc, zone, record);
+  NoteIdleHotWaterParts(rc, zone, record);
   if (Included(record.u8("fv_Vypocet")) && !z.fv_PanelyZadany)
     Note(rc, ZoneName(rc, zone) +
                  " je zahrnut fotovoltaický systém bez vypočtené produkce elektřiny: ve výpočtu nepřispívá. "
