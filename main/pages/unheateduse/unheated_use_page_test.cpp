@@ -133,6 +133,31 @@ TEST_F(UnheatedUsePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Uses(), before);
 }
 
+// Without forced ventilation the notice covers the flows, the device list and its toolbar; what was
+// entered there stays in the form for when the time share comes back.
+TEST_F(UnheatedUsePageTest, ATimeShareOfZeroCoversTheVentilationInputsAndKeepsThem) {
+  builder.add<rec::EquipmentRecordLayout>(Fan("Odtah"));
+  auto ventilated = Garage();
+  ventilated.set_f32("VentilationTimeShare", 10);
+  ventilated.set_text("DeviceTypeName", "Odtah");
+  ventilated.set_f32("NominalExhaustFlow", 300);
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(ventilated);
+  auto& p = Open();
+  const auto ventilationInputs = [&p] {
+    std::vector<const vbf::Control*> c{&p.cmbTypVZT, &p.tlbTypVZT};
+    for (int i : {14, 16, 17, 18}) c.push_back(&p.txtNumber[i]);
+    return c;
+  };
+  for (const char* share : {"0", "12,5", "-3"}) {
+    p.txtNumber[7].setText(share);
+    const bool on = std::string(share) == "12,5";
+    EXPECT_EQ(p.SSPanel1.visible(), !on) << share;
+    EXPECT_EQ(p.Shape5[0].visible(), on) << share;
+    for (const vbf::Control* c : ventilationInputs()) EXPECT_EQ(c->enabled(), on) << share << " " << c->name();
+  }
+  EXPECT_EQ(p.cmbTypVZT.text(), "Odtah");
+  EXPECT_EQ(p.txtNumber[16].text(), "300,0");
+}
 TEST_F(UnheatedUsePageTest, TheDeviceListOffersVentilationTypesAndCopiesTheChosenOne) {
   builder.add<rec::EquipmentRecordLayout>(Fan("Odtah", 0, 500));
   builder.add<rec::EquipmentRecordLayout>(Fan("Teplovzdušný", 4, 900));  // warm-air fans are not offered
