@@ -233,7 +233,7 @@ TEST_F(UnheatedSpaceAir, ZoneBalancePressureMixes) {
 
 // Air from another zone: 100 m3/h from zone 1 into zone 2 at 20 degC presses zone 2 up and draws
 // zone 1 down from the pressure a zone without such air takes (zone 5: the stack alone); the record of
-// zones 3 and 4 is not one of zone 2's. With a single included zone the interface file is not read at
+// zones 3 and 4 is not one of zone 2's, and counts for zone 3 only while zone 4 is calculated. With a single included zone the interface file is not read at
 // all (a damaged one would stop the run).
 TEST_F(UnheatedSpaceAir, ZoneBalancePressureOfInterfaceFlows) {
   using common::records::ZoneLinkRecordLayout;
@@ -262,6 +262,11 @@ TEST_F(UnheatedSpaceAir, ZoneBalancePressureOfInterfaceFlows) {
   const auto c = SplitLeakageCoefficient(2, 300, 0, 0);
   const auto f = OpeningAirFlows({false, 3, 0, c.c_facade, c.c_roof, 0}, 0, 20, 0, into);
   EXPECT_NEAR(100 * AirDensity(20) + f.inflow * AirDensity(0) + f.outflow * AirDensity(20), 0, 0.1);
+  // Zone 4 left out of the calculation: the 500 m3/h of zone 3 towards it no longer count.
+  EXPECT_LT(ZoneBalancePressure(*run.rc, 3, 1, leakage, {}), alone - 1);
+  run.rc->Zones.At(4).Zahrnout = false;
+  EXPECT_EQ(ZoneBalancePressure(*run.rc, 3, 1, leakage, {}), alone);
+  run.rc->Zones.At(4).Zahrnout = true;
 
   std::filesystem::resize_file(
       common::records::task_file_path(builder.base().string(), ZoneLinkRecordLayout::kFileSuffix), 100);

@@ -48,15 +48,17 @@ float InterfaceMassFlows(const RunContext& rc, int zone, const AirFlowPeriod& pe
   using common::records::ZoneLinkRecordLayout;
   const auto links = ReadRecordsOrStop<ZoneLinkRecordLayout>(
       common::records::task_file_path(rc.options.TaskPrefix, ZoneLinkRecordLayout::kFileSuffix), kInputDataMessage);
+  // A zone left out of the calculation sends and takes no air: its interfaces are named as not applied.
+  auto calculated = [&](int z) { return z >= 1 && z <= rc.options.ZoneCount && rc.Zones.At(z).Zahrnout; };
   float m = 0;
   for (const auto& link : links) {
     const int first = link.i16("FirstZoneIndex") + 1;
     const int second = link.i16("SecondZoneIndex") + 1;
     float q = 0, theta_o = 0;
-    if (zone == first && second >= 1 && second <= rc.options.ZoneCount) {
+    if (zone == first && calculated(second)) {
       q = -link.f32("AirFlow");
       theta_o = ZoneAirFlowTemperature(rc.Zones.At(second), period);
-    } else if (zone == second && first >= 1 && first <= rc.options.ZoneCount) {
+    } else if (zone == second && calculated(first)) {
       q = link.f32("AirFlow");
       theta_o = ZoneAirFlowTemperature(rc.Zones.At(first), period);
     }

@@ -44,11 +44,12 @@ bool MoreThanOneZoneIncluded(const RunContext& rc) {
 }
 
 // The air from the other zones across the zone interfaces, each handed to `visit` (in the order of
-// the interface file); none when the run includes one zone only.
+// the interface file); none when the run includes one zone only. A zone left out of the calculation has
+// no air temperature of its own, and its interfaces are named as not applied, so none of its air comes in.
 template <class Visit>
 void VisitOtherZoneAir(const RunContext& rc, int zone, Visit&& visit) {
   if (!MoreThanOneZoneIncluded(rc)) return;
-  auto valid = [&](int z) { return z >= 1 && z <= rc.options.ZoneCount; };
+  auto valid = [&](int z) { return z >= 1 && z <= rc.options.ZoneCount && rc.Zones.At(z).Zahrnout; };
   for (const auto& link : RunZoneLinks(rc)) {
     const int first = link.i16("FirstZoneIndex") + 1;
     const int second = link.i16("SecondZoneIndex") + 1;

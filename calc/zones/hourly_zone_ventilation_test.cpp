@@ -66,6 +66,28 @@ TEST_F(ZoneHourVentilationTest, BalancedMechanicalVentilationWithHeatRecoveryAnd
               100 * 1.204 / 3600 * (0.010 - 0.005) + 200 * 1.204 / 3600 * (0.010 - 0.008), 1e-8);
 }
 
+// Three zones, zone 3 left out of the calculation: its interface with zone 1 brings no air into
+// zone 1 (nor its stale temperature), while the interface of the two calculated zones still does.
+TEST_F(ZoneHourVentilationTest, NoAirComesFromAZoneLeftOutOfTheCalculation) {
+  auto& to_left_out = builder.add<common::records::ZoneLinkRecordLayout>();
+  to_left_out.set_i16("FirstZoneIndex", 0);
+  to_left_out.set_i16("SecondZoneIndex", 2);
+  to_left_out.set_f32("AirFlow", -100);
+  auto& between_calculated = builder.add<common::records::ZoneLinkRecordLayout>();
+  between_calculated.set_i16("FirstZoneIndex", 0);
+  between_calculated.set_i16("SecondZoneIndex", 1);
+  between_calculated.set_f32("AirFlow", -200);
+  testing::TestRun run(builder, 3);
+  run.rc->Zones.At(2).Ti_PredchoziKrok = 18;
+  run.rc->Zones.At(3).Ti_PredchoziKrok = 5;
+  run.rc->Zones.At(3).Zahrnout = false;
+
+  VentilationHeat sums;
+  (void)ZoneHourVentilation(*run.rc, 1, 1, ZoneHourAirInputs{}, AirDeviceRecoveries{}, 0, 0, sums);
+  EXPECT_NEAR(sums.H, 2 * kH100, 1e-3);
+  EXPECT_NEAR(sums.HTheta, 2 * kH100 * 18, 1e-2);
+}
+
 // A negative n50 is written back as 0; with no air path at all the balance stops at the first trial: p 0.
 TEST_F(ZoneHourVentilationTest, NegativeN50IsClearedAndAZoneWithoutFlowsStaysAtZero) {
   testing::TestRun run(builder, 1);
