@@ -182,6 +182,27 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
   const std::string no_collector_heat_notice =
       "V zóně č. 1 (Obytná zóna) jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu "
       "nepřispívají. Otevřete a uložte prosím stránku solárních kolektorů zóny.";
+  // A complete form whose heat the zone's monthly hot-water shares all exclude: it produces, and the
+  // zone takes none of it, so nothing of its heat lowers the delivered energy.
+  const auto collector_heat_unused = [](const std::string& base) {
+    examples::EditZoneRecord(base, 1, [](auto& zone) {
+      zone.set_u8("sk_Vypocet", 2);
+      for (std::size_t m = 1; m <= 12; ++m) zone.set_f32("sk_Produkce", 100.0f, m);
+      zone.set_u8("sk_PouzitiKolektoru", 1);
+      zone.set_i16("sk_PouzitPrebytkyKolektoru", 0);
+      for (std::size_t m = 0; m < 12; ++m) zone.set_f32("sk_PodilTV", 0.0f, m);
+    });
+    auto form = common::records::new_collector_system_record("", 49.74f, 0.1f);
+    form.set_f32("CollectorAperture", 2), form.set_f32("Eta0", 0.8f);
+    form.set_f32("LossCoefficientA1", 4), form.set_f32("MeanFluidTemperature", 40);
+    form.set_f32("CollectorTilt", 45);
+    for (std::size_t k = 0; k < 9; ++k) form.set_f32("LongitudinalModifiers", 1, k);
+    ASSERT_TRUE(common::records::write_records<common::records::CollectorSystemRecordLayout>(base + "K01", {&form, 1}));
+  };
+  const std::string unused_collector_heat_notice =
+      "V zóně č. 1 (Obytná zóna) vyrábějí solární kolektory teplo, které za celý rok nevyužije žádný účel v "
+      "budově: teplo z kolektorů ve výpočtu nepřispívá. Zkontrolujte prosím podíly a způsob využití energie z "
+      "kolektorů v zóně.";
   const std::string heating_notice =
       "V zóně č. 1 (Obytná zóna) je zahrnuto vytápění, ale teplota v zóně v žádné hodině roku neklesne pod "
       "žádanou teplotu pro vytápění podle profilu užívání zóny: dodaná energie na vytápění je 0. Zkontrolujte "
@@ -220,6 +241,7 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
        {collector_notice}},
       {"the zone's only collector form without it", [&](const std::string& b) { collectors(b, false); },
        {no_collector_heat_notice, lone_form_notice}},
+      {"collector heat that the zone's shares all exclude", collector_heat_unused, {unused_collector_heat_notice}},
       {"lighting never occupied", never_occupied, {lighting_notice}},
       {"both", [&](const std::string& base) { pv_without_production(base); never_occupied(base); },
        {pv_notice, lighting_notice}},

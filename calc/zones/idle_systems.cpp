@@ -268,6 +268,25 @@ void NoteUnusedCogenerationElectricity(RunContext& rc, int zone) {
                "Zvolte prosím způsob využití elektřiny z KVET a účely jejího užití v budově.");
 }
 
+// Heat of the zone's own collectors that no use takes all year: its monthly shares for hot water are
+// all 0, or its uses found no need, and its surplus either stays in the zone or no zone of the building
+// drew any collector heat. The production is listed in the collector protocol, but none of it lowers
+// the delivered energy.
+void NoteUnusedCollectorHeat(RunContext& rc, int zone) {
+  const Zone& z = rc.Zones.At(zone);
+  if (!z.sk_KolektoryZadany || !(YearOfMonths(z.QscIni) > 0.0f)) return;
+  if (YearOfMonths(z.QfuelW_solar) > 0.0f || YearOfMonths(z.QfuelH_solar) > 0.0f ||
+      YearOfMonths(z.QfuelC_solar) > 0.0f)
+    return;
+  const Building& b = rc.buildings.EvaluatedBuilding;
+  const bool drawn_elsewhere = b.sum_Qsc_TV[0] > 0.0f || b.sum_Qsc_H[0] > 0.0f || b.sum_Qsc_C[0] > 0.0f;
+  if (z.sk_PouzitPrebytkyKolektoru == 1 && drawn_elsewhere) return;
+  Note(rc, ZoneName(rc, zone) +
+               " vyrábějí solární kolektory teplo, které za celý rok nevyužije žádný účel v budově: teplo z "
+               "kolektorů ve výpočtu nepřispívá. Zkontrolujte prosím podíly a způsob využití energie z kolektorů "
+               "v zóně.");
+}
+
 }  // namespace
 
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
@@ -348,6 +367,7 @@ void NoteIdleConsumers(RunContext& rc) {
     NoteIdleEdgeInsulations(rc, zone);
     if (rc.zoneModel.SystemsIncomplete) continue;
     NoteUnusedCogenerationElectricity(rc, zone);
+    NoteUnusedCollectorHeat(rc, zone);
     if (z.Vytapeni && YearOfMonths(z.Qh) > 0.0f)
       NoteSilentSources(rc, zone, z.vyt_Zdroj.data(), std::min<int>(z.vyt_PocetZdroju, 9), &ZdrojVytapeni::QH_nd,
                         &ZdrojVytapeni::QH_fuel, "zdroj tepla");
