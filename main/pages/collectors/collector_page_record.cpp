@@ -8,6 +8,7 @@
 #include "main/pages/collectors/frm_filebox24.h"
 #include "main/ui/number_pattern.h"
 #include "platform/draw/color.h"
+#include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -237,9 +238,15 @@ void frmFilebox24::DeriveLongitudinalModifiersFrom50() {
 }
 
 void frmFilebox24::DrawModifierCurves() {
+  // The hourglass while the curves are drawn; an hourglass of the operation that redraws them (a record
+  // being shown) stays on afterwards.
+  vbf::Runtime& rt = runtime();
+  const int pointer = rt.mousePointer();
+  rt.setMousePointer(vbf::kHourglassPointer);
   const collectors::ModifierCurve longitudinal = curve(txtKL), transverse = curve(txtKT);
   collectors::DrawModifierCurve(pctKL.canvas(), longitudinal, transverse, platform::draw::rgb(128, 0, 128));
   collectors::DrawModifierCurve(pctKT.canvas(), transverse, longitudinal, platform::draw::rgb(0, 128, 0));
+  rt.setMousePointer(pointer);
 }
 
 }  // namespace pages
