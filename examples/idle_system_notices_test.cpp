@@ -1,11 +1,11 @@
 // Bad input through the calculation module: an included system that cannot contribute (a PV system
-// without a production, lighting in a zone that its profile never occupies, heating or cooling that
-// the profile never asks for, an unheated space with no construction towards the zone or none and no
-// air change towards the outside) gives a notice naming the zone and the system, in the protocol and in
-// the box the task window shows after the run, never a silent 0; a run limited to the energy needs
-// names what the zones lack. Of the examples' own
-// runs only the two-zone house gives one: its upper zone's split unit, whose residential profile cools
-// only above 50 °C.
+// without a production, lighting in a zone that its profile never occupies or lighting without power
+// where the profile asks for light, heating or cooling that the profile never asks for, an unheated
+// space with no construction towards the zone or none and no air change towards the outside) gives a
+// notice naming the zone and the system, in the protocol and in the box the task window shows after
+// the run, never a silent 0; a run limited to the energy needs names what the zones lack. Of the
+// examples' own runs only the two-zone house gives one: its upper zone's split unit, whose residential
+// profile cools only above 50 °C.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -128,6 +128,13 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
       }
     });
   };
+  const std::string unpowered_lighting_notice =
+      "V zóně č. 1 (Obytná zóna) požaduje profil užívání osvětlenost, ale měrný příkon osvětlovací soustavy je "
+      "0: dodaná energie na osvětlení (mimo nouzové osvětlení) je 0. Zadejte prosím příkon osvětlovací soustavy "
+      "zóny.";
+  const auto unpowered_lighting = [](const std::string& base) {
+    examples::EditZoneRecord(base, 1, [](auto& zone) { zone.set_f32("osv_MernyPrikonOsvetleni", 0.0f); });
+  };
   const std::string sunspace_notice =
       "V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1 (Zimní zahrada), mezi nímž a zónou není "
       "žádná konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím "
@@ -243,6 +250,11 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
        {no_collector_heat_notice, lone_form_notice}},
       {"collector heat that the zone's shares all exclude", collector_heat_unused, {unused_collector_heat_notice}},
       {"lighting never occupied", never_occupied, {lighting_notice}},
+      {"lighting without power", unpowered_lighting, {unpowered_lighting_notice}},
+      {"lighting without power, never occupied", [&](const std::string& base) {
+         unpowered_lighting(base);
+         never_occupied(base);
+       }, {}},
       {"both", [&](const std::string& base) { pv_without_production(base); never_occupied(base); },
        {pv_notice, lighting_notice}},
   };

@@ -362,6 +362,14 @@ void NoteIdleConsumers(RunContext& rc) {
       Note(rc, ZoneName(rc, zone) +
                    " je zadáno osvětlení, ale profil užívání zóny ji v žádné hodině s požadovanou osvětleností "
                    "neobsazuje: dodaná energie na osvětlení je 0. Zkontrolujte prosím profil užívání zóny.");
+    // A profile that asks for light in occupied hours beside a lighting system of no power lights nothing.
+    // Only a zone whose hourly table is open has hours to judge.
+    if (!(z.osv_MernyPrikonOsvetleni > 0.0f) && rc.hourly.ZoneCsv[static_cast<std::size_t>(zone - 1)] &&
+        AnyOccupiedLitHour(rc, zone))
+      Note(rc, ZoneName(rc, zone) +
+                   " požaduje profil užívání osvětlenost, ale měrný příkon osvětlovací soustavy je 0: dodaná "
+                   "energie na osvětlení (mimo nouzové osvětlení) je 0. Zadejte prosím příkon osvětlovací "
+                   "soustavy zóny.");
     NoteSystemsWithoutNeed(rc, zone);
     NoteSilentForcedVentilation(rc, zone);
     NoteIdleEdgeInsulations(rc, zone);
