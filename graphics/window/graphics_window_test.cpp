@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/printing/page_setup_dialog.h"
 #include "common/string_table.h"
 #include "graphics/output/chart_file.h"
 #include "graphics/output/print_layout.h"
@@ -619,6 +620,33 @@ TEST_F(GraphicsWindowTest, AMissingOrDamagedSettingsFileGivesTheDefaultLayoutSil
     w->unload();
     host.verifyDone();
   }
+}
+
+// The page setup of the chart shows the chart's own default layout as margins in centimetres over a
+// preview of the window (A4 portrait, the point as separator); Storno keeps the settings as they are,
+// OK stores all five keys.
+TEST_F(GraphicsWindowTest, PageSetupShowsTheChartLayoutAndOnlyOkStoresIt) {
+  auto w = Start({Results(), "/b"});
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Storno");
+    host.onModal("frmPageSetup", [ok](vbf::Form& f) {
+      auto& d = dynamic_cast<printing::frmPageSetup&>(f);
+      EXPECT_EQ(d.txtB[0].text(), "2.10");
+      EXPECT_EQ(d.txtB[1].text(), "2.10");
+      EXPECT_EQ(d.txtB[2].text(), "2.97");
+      EXPECT_EQ(d.txtB[3].text(), "13.29");
+      EXPECT_NE(d.Picture2.canvas().picture(), nullptr) << "the window's preview";
+      vbf::ui::click(ok ? d.cmdOK : d.cmdZrusit);
+    });
+    vbf::ui::menu(w->mnuPageSetup);
+    const std::string left = store.get(printing::kApplicationKey, printing::kSettingsSection, "PrintLeft");
+    EXPECT_EQ(left.empty(), !ok) << left;
+    if (ok)
+      for (const char* key : {"PrintTop", "PrintWidth", "PrintHeight", "PrintOrient"})
+        EXPECT_NE(store.get(printing::kApplicationKey, printing::kSettingsSection, key), "") << key;
+  }
+  EXPECT_EQ(w->mousePointer(), 0);
+  w->unload();
 }
 
 TEST_F(GraphicsWindowTest, AFailedPrintSaysSoAndStopsTheCopies) {
