@@ -337,9 +337,16 @@ void WriteZoneInterfacesProtocol(RunContext& rc, int variant) {
       if (a == b) continue;
       const ZoneInterfaceCell cell = rc.zoneInterfaces.Cell(a, b);
       const float ht = Pick(variant, cell.Ht, cell.Ht_ref);
-      if (ht == 0.0f && cell.Hv == 0.0f) continue;
-      s.Value("Zóna č. " + std::to_string(a) + " - zóna č. " + std::to_string(b) + ", prostup Ht:", ht, "W/K");
-      s.Value("Zóna č. " + std::to_string(a) + " - zóna č. " + std::to_string(b) + ", větrání Hv:", cell.Hv, "W/K");
+      // Constructions entered with U = 0 give no Ht here, yet the hourly model still conducts through them
+      // (an element given by U takes U = 0 as R = 20, a layered one keeps its layers, a window R = 1).
+      const bool walls_without_u = ht == 0.0f && cell.SumaA > 0.0f;
+      if (ht == 0.0f && cell.Hv == 0.0f && !walls_without_u) continue;
+      const std::string pair = "Zóna č. " + std::to_string(a) + " - zóna č. " + std::to_string(b);
+      s.Value(pair + ", prostup Ht:", ht, "W/K");
+      s.Value(pair + ", větrání Hv:", cell.Hv, "W/K");
+      if (walls_without_u)
+        s.Text(pair + ": konstrukce rozhraní mají zadáno U = 0, hodinový výpočet je přesto počítá jako tepelnou "
+                      "vazbu mezi zónami.");
       listed = true;
     }
   // A bare heading would leave the reader unsure whether the couplings were left out or lost.

@@ -337,6 +337,8 @@ TEST_F(ProtocolFixture, ZoneCouplingSectionListsThePairsOrSaysThereAreNone) {
   air.Hv = 12.5f;
   ZoneInterfaceCell ground{};  // through the ground alone: the reference transmission leaves it out
   ground.Ht = 2.0f;
+  ZoneInterfaceCell zero_u{};  // constructions entered, their U 0: the hourly model still conducts
+  zero_u.SumaA = 12.0f;
   const std::vector<Case> cases = {
       {"no coupling, evaluated", none_cell, none_cell, 1, {}},
       {"no coupling, reference", none_cell, none_cell, 2, {}},
@@ -349,6 +351,10 @@ TEST_F(ProtocolFixture, ZoneCouplingSectionListsThePairsOrSaysThereAreNone) {
         "Zóna č. 2 - zóna č. 1, větrání Hv: \\tab 12" + sep + "500 W/K"}},
       {"ground, evaluated", ground, none_cell, 1, {"Zóna č. 1 - zóna č. 2, prostup Ht: \\tab 2" + sep + "000 W/K"}},
       {"ground, reference", ground, none_cell, 2, {}},
+      {"walls with U 0", zero_u, zero_u, 2,
+       {"Zóna č. 1 - zóna č. 2, prostup Ht: \\tab 0" + sep + "000 W/K",
+        "Zóna č. 1 - zóna č. 2: konstrukce rozhraní mají zadáno U = 0, hodinový výpočet je přesto počítá jako "
+        "tepelnou vazbu mezi zónami."}},
   };
   for (const Case& c : cases) {
     rc->zoneInterfaces.Reset(2);
