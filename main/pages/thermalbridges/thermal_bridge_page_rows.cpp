@@ -132,12 +132,16 @@ void frmFilebox30::wireNameCell(int k) {
 }
 
 void frmFilebox30::wireSetName() {
-  TextFieldKeys(*this, txtSada, TextKeyVariant::Refusing, false);
-  txtSada.Change += [this] { UpdateOverviewLine(); };
+  // The name is cut to the 150 characters the record holds before the reserved characters are taken
+  // out, so the notice about removed characters speaks only of what is kept.
   txtSada.LostFocus += [this] {
     const std::string trimmed(platform::text::trim_blanks(txtSada.text()));
     const std::string cut = platform::text::first_characters(trimmed, 150);
     if (cut != txtSada.text()) txtSada.setText(cut);
+  };
+  TextFieldKeys(*this, txtSada, TextKeyVariant::Refusing, false);
+  txtSada.Change += [this] { UpdateOverviewLine(); };
+  txtSada.LostFocus += [this] {
     if (!StoreCurrentForm()) return;  // shown again from the record, the form would lose what was typed
     ShowFormRecord(kShowOnLoad);
     RefreshFormList();

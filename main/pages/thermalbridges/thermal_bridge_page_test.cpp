@@ -186,6 +186,11 @@ TEST_F(ThermalBridgePageTest, OverviewLineFollowsTheRowsAndAnEmptiedSetNameComes
   Leave(page->txtSada, "  ");
   EXPECT_EQ(page->txtSada.text(), "sada tep. vazeb");
   EXPECT_EQ(Records(bridgeFile())[0].text("SetName"), "sada tep. vazeb");
+  // Only the 150 characters kept are cleaned: a comma beyond them goes without a notice.
+  const std::string name(150, 'S');
+  Leave(page->txtSada, "  " + name + ", dalsi");
+  EXPECT_EQ(page->txtSada.text(), name);
+  EXPECT_EQ(Records(bridgeFile())[0].text("SetName"), name);
 }
 
 TEST_F(ThermalBridgePageTest, ClosingClearsUsedLinearRowsOfZeroLength) {
