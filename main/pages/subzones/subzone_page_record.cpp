@@ -139,6 +139,8 @@ bool frmFilebox33::HotWaterDaysEdited() const {
 
 void frmFilebox33::ClearFormControls(bool) {
   setBuffer(sz::NewSubZoneRecord(host(), context_.volumeInput));
+  // The hidden type list is no record field: a new sub-zone starts it at its first type.
+  cmbTypSTN.setListIndex(0);
   ShowFormRecord(kShowOnLoad);
 }
 

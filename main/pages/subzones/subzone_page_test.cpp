@@ -1485,6 +1485,7 @@ TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
   p.cmbTypZony.setListIndex(1);
   p.chkUzivatel.setValue(0);
   p.txtNumber[4].setText("0,5");
+  p.cmbTypSTN.setListIndex(1);
   host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::No);
   p.ClearFormAsk();
   EXPECT_EQ(p.txtString.text(), "Kuchyně");
@@ -1506,6 +1507,7 @@ TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
     EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 0);
     EXPECT_EQ(p.cmbProfilCSN_OstZony.listIndex(), 3);
     EXPECT_EQ(p.cmbProfilVlastni.listIndex(), -1);
+    EXPECT_EQ(p.cmbTypSTN.listIndex(), 0);
     EXPECT_EQ(p.chkUzivatel.value(), 1);
     const std::pair<int, const char*> factors[] = {{4, "0,8"}, {5, "1,0"}, {6, "1,7"}, {7, "1,0"}, {8, "20,0"}};
     for (const auto& [box, text] : factors) {
