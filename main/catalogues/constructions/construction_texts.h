@@ -72,11 +72,6 @@ inline constexpr std::array<std::string_view, 12> kCoating = {
     "pokovení nitridem titanu (TiN)",
     "pokovení nerezovou ocelí",
     "pokovení amorfním křemíkem (a-Si)"};
-inline constexpr std::array<std::string_view, 4> kSashes = {"1 křídlo", "2 křídla", "3 křídla", "4 křídla"};
-inline constexpr std::array<std::string_view, 4> kStandardTypes = {
-    "okno nebo balkonové dveře o rozměru 1230 x 1480 mm",
-    "šikmá výplň otvoru se sklonem do 45° o rozměru 1140 x 1400 mm", "dveřní výplň otvoru o rozměru 1100 x 2200 mm",
-    "zdvižně posuvné dveře (HS portál) pro rozměr 2500 x 2400 mm"};
 inline constexpr std::array<std::string_view, 4> kStandardSizes = {" 1,23 x 1,48 m", " 1,14 x 1,40 m",
                                                                    " 1,10 x 2,20 m", " 2,50 x 2,40 m"};
 

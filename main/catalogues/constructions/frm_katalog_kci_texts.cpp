@@ -68,10 +68,8 @@ void frmKatalogKci::loadTexts() {
   chkProcento.setCaption(str(9761));
   chkStand.setCaption(str(9891) + std::string(texts::kStandardSizes[0]));
   Frame14.setCaption(str(8576));
-  for (int i = 0; i < 4; ++i) {
-    optWIn[i].setCaption(texts::kSashes[static_cast<std::size_t>(i)]);
-    optTyp[i].setCaption(texts::kStandardTypes[static_cast<std::size_t>(i)]);
-  }
+  StringCaptions(optWIn, {{0, 8577}, {1, 8578}, {2, 8780}, {3, 8781}});
+  StringCaptions(optTyp, {{0, 9765}, {1, 9766}, {2, 9767}, {3, 9906}});
   chkPoutec.setCaption(str(9763));
   lblPoutec.setCaption(str(15469));
   Frame10.setCaption(str(16036));
