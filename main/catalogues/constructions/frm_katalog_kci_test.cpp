@@ -1908,6 +1908,33 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   ui::click(f.cmdNeulozit);
 }
 
+// Enter in an entry-mode list moves on by tab order and never reaches the list: its choice stays.
+TEST_F(KatalogKciTest, EnterInAnEntryModeListMovesOnAndKeepsTheChoice) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  struct Case {
+    int kind;
+    vbf::ComboBox* list;
+    int choice;
+  };
+  for (const Case c : {Case{0, &f.cmbTypZadaniNK, 1}, Case{1, &f.cmbZadaniU, 2}, Case{2, &f.cmbZadaniU_LOP, 1}}) {
+    SCOPED_TRACE(c.kind);
+    f.cmbTypKonstrukce.setListIndex(c.kind);
+    ui::choose(*c.list, c.choice);
+    ASSERT_TRUE(c.list->setFocus());
+    int key = 13;
+    c.list->KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_NE(f.activeControl(), c.list);
+    EXPECT_EQ(c.list->listIndex(), c.choice);
+    int other = 'A';
+    c.list->KeyDown(other, 0);
+    EXPECT_EQ(other, 'A');
+  }
+  ui::click(f.cmdNeulozit);
+}
+
 // The frame area gives the mean frame width back (one sash, no transom: b from 2nk b^2 - (kW + 2nH) b + Af).
 TEST_F(KatalogKciTest, TheFrameAreaGivesTheMeanFrameWidth) {
   frmKatalogKci& f = open();
