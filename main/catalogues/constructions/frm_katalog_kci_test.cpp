@@ -1905,6 +1905,15 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   EXPECT_EQ(f.txtNumberLOP[0].width(), full);
   EXPECT_FALSE(f.cmbVolbaU.enabled());
   EXPECT_FALSE(f.txtNumberLOP[5].enabled());
+  // Back to the direct entry with a negative part area: the section's fields open, the split stays
+  // locked and the grid page out of reach.
+  f.txtNumberLOP[3].setText("-1");
+  f.cmbZadaniU_LOP.setListIndex(1);
+  EXPECT_TRUE(f.txtNumberLOP[0].enabled());
+  EXPECT_TRUE(f.txtNumberLOP[3].enabled());
+  EXPECT_FALSE(f.cmbVolbaU.enabled());
+  EXPECT_FALSE(f.SSTab1.tabEnabled(0));
+  EXPECT_EQ(f.SSTab1.tab(), 1);
   ui::click(f.cmdNeulozit);
 }
 
