@@ -1905,6 +1905,42 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   EXPECT_EQ(f.txtNumberLOP[0].width(), full);
   EXPECT_FALSE(f.cmbVolbaU.enabled());
   EXPECT_FALSE(f.txtNumberLOP[5].enabled());
+  // Back to the direct entry with a negative part area: the section's fields open, the split stays
+  // locked and the grid page out of reach.
+  f.txtNumberLOP[3].setText("-1");
+  f.cmbZadaniU_LOP.setListIndex(1);
+  EXPECT_TRUE(f.txtNumberLOP[0].enabled());
+  EXPECT_TRUE(f.txtNumberLOP[3].enabled());
+  EXPECT_FALSE(f.cmbVolbaU.enabled());
+  EXPECT_FALSE(f.SSTab1.tabEnabled(0));
+  EXPECT_EQ(f.SSTab1.tab(), 1);
+  ui::click(f.cmdNeulozit);
+}
+
+// Enter in an entry-mode list moves on by tab order and never reaches the list: its choice stays.
+TEST_F(KatalogKciTest, EnterInAnEntryModeListMovesOnAndKeepsTheChoice) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  struct Case {
+    int kind;
+    vbf::ComboBox* list;
+    int choice;
+  };
+  for (const Case c : {Case{0, &f.cmbTypZadaniNK, 1}, Case{1, &f.cmbZadaniU, 2}, Case{2, &f.cmbZadaniU_LOP, 1}}) {
+    SCOPED_TRACE(c.kind);
+    f.cmbTypKonstrukce.setListIndex(c.kind);
+    ui::choose(*c.list, c.choice);
+    ASSERT_TRUE(c.list->setFocus());
+    int key = 13;
+    c.list->KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_NE(f.activeControl(), c.list);
+    EXPECT_EQ(c.list->listIndex(), c.choice);
+    int other = 'A';
+    c.list->KeyDown(other, 0);
+    EXPECT_EQ(other, 'A');
+  }
   ui::click(f.cmdNeulozit);
 }
 
