@@ -21,7 +21,7 @@ frmFindList2::frmFindList2(vbf::Runtime& rt)
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
   Load += [this] {
-    Shape5[0].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
+    for (int i : {0, 1}) Shape5[i].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     Combo1.setDropDownRows(30);
     Combo2.setDropDownRows(30);
     setCaption("Seznam nalezených konstrukcí");

@@ -854,6 +854,26 @@ TEST_F(UsageProfilePageTest, ADerivedFactorHidesItsFieldTogetherWithItsMarker) {
   ASSERT_TRUE(p.unload());
 }
 
+// Showing a record puts every number box back: no marker, and the box as wide as the layout placed it
+// (the month columns stand closer than a box and its marker would need otherwise).
+TEST_F(UsageProfilePageTest, ShowingARecordPutsEveryNumberBoxBackToItsWidth) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  std::vector<vbf::Twips> placed;
+  for (int i = 0; i < profiles::kNumberBoxCount; ++i) {
+    placed.push_back(p.Number(i).width());
+    p.Marker(i).setVisible(true);  // as leaving a box with a doubtful value left it
+    p.Number(i).setWidth(placed.back() - profiles::kMarkerWidth);
+  }
+  p.GoToNextForm();
+  for (int i = 0; i < profiles::kNumberBoxCount; ++i) {
+    EXPECT_FALSE(p.Marker(i).visible()) << i;
+    EXPECT_EQ(p.Number(i).width(), placed[static_cast<std::size_t>(i)]) << i;
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 // The four check boxes of the page turn cut, copy and paste off while they have the focus. Enter moves
 // on from the two factor boxes, never from the inflow box, and from the balance box only while the
 // inflow box beside it is shown (that is, while the ventilation is not balanced).

@@ -60,14 +60,14 @@ frmSolKol::frmSolKol(vbf::Runtime& rt, char separator, shell::ShellState* shell)
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3}, &Frame1), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5}, &Frame1),
       lblUnit(*this, "lblUnit", {0, 1, 2}, &Frame1), cmbOrientace(*this, "cmbOrientace", &Frame1),
       cmbTypKolektoru(*this, "cmbTypKolektoru", &Frame1), chkTypVypKol(*this, "chkTypVypKol", &Frame1),
-      chkPouzit(*this, "chkPouzit"), Shape5(*this, "Shape5", &Frame1), Picture1(*this, "Picture1"),
+      chkPouzit(*this, "chkPouzit"), Shape5(*this, "Shape5", &Frame1), Shape6(*this, "Shape6", &Frame1), Picture1(*this, "Picture1"),
       cmdOK(*this, "cmdOK"), cmdStorno(*this, "cmdStorno"), separator_(separator) {
   vbf::applyLayout(*this, kCollectorDialogLayout);
   dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(18762));
   setControlBox(false);  // left only through its two buttons
   Frame1.setCaption(str(18762));
-  Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
+  for (vbf::Shape* frame : {&Shape5, &Shape6}) frame->setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   chkPouzit.setVisible(false);
   const char* units[] = {"m2", "%", "°"};
   for (int i = 0; i < 3; ++i) lblUnit[i].setCaption(units[i]);

@@ -31,6 +31,7 @@ class frmSolKol : public vbf::Form {
   vbf::ComboBox cmbOrientace, cmbTypKolektoru;
   vbf::CheckBox chkTypVypKol, chkPouzit;
   vbf::Shape Shape5;                                // the highlight frame of the type row
+  vbf::Shape Shape6;                                // the frame of the switch row (decorative)
   vbf::PictureBox Picture1;                         // the illustration
   vbf::CommandButton cmdOK, cmdStorno;
 

@@ -258,6 +258,8 @@ namespace {
 TEST_F(StorageDialogsTest, CollectorDialogAcceptsAnAreaAndSwitchesBetweenEfficiencyAndType) {
   frmSolKol d(rt, ',');
   d.show();
+  EXPECT_EQ(d.Shape5.height(), 339);  // both frames follow the screen's 96 dpi
+  EXPECT_EQ(d.Shape6.height(), 339);
   EXPECT_FALSE(d.controlBox());
   EXPECT_THROW(vbf::ui::closeBox(d), vbf::UserActionError);
   EXPECT_FALSE(d.cmdOK.enabled());
