@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "calc/energy/chp_use.h"
@@ -91,6 +92,62 @@ TEST_F(DeliveredEnergyHour, GasBoilerAndLightingBookedByCarrierWithFactors) {
   const Zone_EnergyCarriers& r = C(2);
   ASSERT_EQ(r.Pocet, 0);  // zone 2 has nothing active
   EXPECT_FLOAT_EQ(C(2).Typ[0].akt_ht_Qfuel, 0);
+}
+
+// Which purposes an hour books: a source or device counts only while its purpose is active, and a
+// purpose that is not active adds no entry. Each case sets one purpose up on its own.
+TEST_F(DeliveredEnergyHour, OnlyActivePurposesRegisterTheirCarriers) {
+  struct Case {
+    const char* what;
+    std::function<void(Zone&, ZoneRecord&)> set;
+    float hot_water_energy;
+    int entries;  // Pocet after the hour
+  };
+  const auto ventilation = [](int16_t kind, float natural) {
+    return [kind, natural](Zone& z, ZoneRecord& r) {
+      r.set_i16("TypVetrani", kind);
+      r.set_f32("ProcentoPrirozVetrani", natural);
+      z.vent_PocetZarizeni = 1;
+      z.vent_Zarizeni[0].Energonositel = 5;
+      z.vent_Zarizeni[0].akt_QF_fuel = 50;
+    };
+  };
+  const Case cases[] = {
+      {"heated, no need and none nearby", [](Zone& z, ZoneRecord&) {
+         z.Vytapeni = true;
+         z.vyt_PocetZdroju = 1;
+         z.vyt_Zdroj[0].akt_Qh_fuel = 10;
+       }, 0, 0},
+      {"a heating need", [](Zone& z, ZoneRecord&) {
+         z.Vytapeni = true;
+         z.akt_Potreba_Vytapeni = 1;
+         z.vyt_PocetZdroju = 1;
+       }, 0, 1},
+      {"natural ventilation", ventilation(0, 0), 0, 0},
+      {"both kinds, all of it natural", ventilation(2, 100), 0, 0},
+      {"both kinds, half natural", ventilation(2, 50), 0, 1},
+      {"mechanical ventilation", ventilation(1, 100), 0, 1},
+      {"hot-water sources, no draw, no losses", [](Zone& z, ZoneRecord&) { z.tv_PocetZdroju = 1; }, 0, 0},
+      {"hot-water losses without a draw", [](Zone& z, ZoneRecord&) { z.tv_PocetZdroju = 1; }, 5, 1},
+      {"dehumidified without need", [](Zone& z, ZoneRecord&) {
+         z.Odvlhcovani = true;
+         z.dehum_PocetZarizeni = 1;
+       }, 0, 0},
+      {"dehumidification need", [](Zone& z, ZoneRecord&) {
+         z.Odvlhcovani = true;
+         z.akt_Potreba_Odvlhcovani = 1;
+         z.dehum_PocetZarizeni = 1;
+       }, 0, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    ZoneRecord record;
+    k.set(Z(1), record);
+    BookZoneHourCarriers(*rc, names, {1, 1, 1, 1, 1}, k.hot_water_energy, record);
+    EXPECT_EQ(C(1).Pocet, k.entries);
+    EXPECT_EQ(C(1).KVET_Vyuziti, 100);  // no cogeneration electricity in the hour
+  }
 }
 
 // The entries a pass holds for a zone from its earlier hours book as a search of every entry does, while

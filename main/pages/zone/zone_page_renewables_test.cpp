@@ -376,6 +376,31 @@ TEST_F(ZoneRenewablesTest, StorageOfSurplusElectricityGoesThroughTheGridRow) {
 
 // Records of the 2020 formats held other data where the battery row now lies: those bytes never reach
 // the page's record, a newer record's battery does.
+// The months show three decimals and the caption the stored total; a zone shown without input keeps
+// the stored bytes (no decimals cut, no total recomputed). A zone without cooling reached while the
+// cooling tab is shown opens on the first tab.
+TEST_F(ZoneRenewablesTest, AShownZoneKeepsItsStoredMonthsAndOpensOnAnAvailableTab) {
+  auto pv = CompleteZone("FV");
+  pv.set_u8("Chlazeni", 1);
+  pv.set_u8("fv_Vypocet", 1);
+  for (std::size_t m = 1; m <= 12; ++m) pv.set_f32("fv_Produkce", 1.23456f, m);
+  pv.set_f32("fv_Produkce", 99.5f, 0);
+  auto uncooled = CompleteZone("Bez chlazení");
+  uncooled.set_u8("Chlazeni", 0);
+  task.WriteZones({pv, uncooled});
+  Open();
+  EXPECT_EQ(page->lblProdFV->caption(), "99,5 kWh");
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "1,235");
+  const auto shown = page->bufferAs<common::records::ZoneRecord>();
+  EXPECT_FLOAT_EQ(shown.f32("fv_Produkce", 1), 1.23456f);
+  EXPECT_FLOAT_EQ(shown.f32("fv_Produkce", 0), 99.5f);
+  ui::chooseTab(page->SSTab3, 5);  // "Chladící systém"
+  ASSERT_EQ(page->SSTab3.tab(), 5);
+  ui::click(page->skeleton().ToolNext);
+  EXPECT_FALSE(page->SSTab3.tabEnabled(5));
+  EXPECT_EQ(page->SSTab3.tab(), 0);
+}
+
 TEST_F(ZoneRenewablesTest, TheBatteryRowOfA2020RecordKeepsTheBlankValues) {
   struct Case {
     std::string_view version;

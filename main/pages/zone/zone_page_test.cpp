@@ -425,6 +425,16 @@ TEST_F(ZonePageTest, AZoneLeftWithoutANameIsNamedByItsNumber) {
   Box("txtNum", 2).setFocus();
   EXPECT_EQ(Box("txtString").text(), std::to_string(page->CurrentForm()) + ". " + common::str(18792));
   EXPECT_EQ(Line(page->CurrentForm()), " " + std::to_string(page->CurrentForm()) + ". zóna");
+  // A pasted comma goes when the name is left, with a beep and a notice; the blanks around it stay.
+  Box("txtString").setFocus();
+  Box("txtString").setText("  Byt, 2  ");
+  const int beeps = host.beeps();
+  host.expectMsgBox(vbf::Title("Informace"), vbf::Text("Z textu byly odstraněny nepřípustné znaky >,<,&,{,} a čárky."));
+  Box("txtNum", 2).setFocus();
+  host.verifyDone();
+  EXPECT_EQ(host.beeps() - beeps, 1);
+  EXPECT_EQ(Box("txtString").text(), "Byt 2");
+  EXPECT_EQ(Line(page->CurrentForm()), " Byt 2");
   Close();
 }
 
