@@ -153,13 +153,16 @@ TEST_F(OptionsDialogTest, SpecialistKindDecidesWhichFieldsAreEditable) {
 TEST_F(OptionsDialogTest, RestrictedModeKeepsTheTaskRelatedSettings) {
   ASSERT_TRUE(WriteText(store, keys::SpecNameP, "Ing. Dvořák"));
   ASSERT_TRUE(WriteSwitch(store, keys::InsertDesigner, true));
+  ASSERT_TRUE(WriteNumber(store, keys::SpecType, 2));
   options.InsertDate = false;
+  options.InsertSpecialist = true;  // both kinds editable in the full mode
   run(
       [](frmVolby& d) {
         EXPECT_FALSE(d.chkDatum.enabled());
         EXPECT_FALSE(d.txtJmeno.enabled());
         EXPECT_FALSE(d.Combo3.enabled());
         EXPECT_FALSE(d.txtString[2].enabled());
+        for (int field : {6, 10, 14}) EXPECT_FALSE(d.txtString[field].usable()) << field;
         ui::click(d.chkKontrola);
         ui::click(d.cmdOK);
       },
