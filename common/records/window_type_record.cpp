@@ -13,8 +13,12 @@ WindowTypeVersion window_type_version(const WindowTypeRecord& r) {
   return WindowTypeVersion::Older;
 }
 
-std::string_view window_type_code_from_slope(float slope_deg) {
-  return slope_deg >= 45.0f ? "WinExtVe11" : "WinExtSl11";
+std::string_view window_type_code_from_slope(float slope_deg, std::string_view edition) {
+  while (!edition.empty() && edition.front() == ' ') edition.remove_prefix(1);
+  while (!edition.empty() && edition.back() == ' ') edition.remove_suffix(1);
+  const bool vertical = slope_deg >= 45.0f;
+  if (edition == "2011") return vertical ? "WinExtVe11" : "WinExtSl11";
+  return vertical ? "WinExtVe22" : "WinExtSl22";
 }
 
 std::string_view window_coating_text(int coating_kind) {

@@ -81,9 +81,11 @@ inline constexpr std::string_view kWindowTypeVersionTag = "v2022";
 enum class WindowTypeVersion { V2022, V2020, Older };
 [[nodiscard]] WindowTypeVersion window_type_version(const WindowTypeRecord& r);
 
-// The requirement type code that replaces the stored one of a record older than "v2020": vertical
-// "WinExtVe11" from 45 degrees on (45 itself included), else sloped "WinExtSl11".
-[[nodiscard]] std::string_view window_type_code_from_slope(float slope_deg);
+// The requirement type code a window type gets from its slope alone (a record older than "v2020", a
+// type taken from a window-type text file): vertical "WinExtVe11" from 45 degrees on (45 itself
+// included), else sloped "WinExtSl11"; a build of another requirement edition than "2011" (trimmed)
+// gets "WinExtVe22" and "WinExtSl22" by the same limit.
+[[nodiscard]] std::string_view window_type_code_from_slope(float slope_deg, std::string_view edition = "2011");
 
 // Text of a `CoatingKind` list position (0..11); "" for any other value.
 [[nodiscard]] std::string_view window_coating_text(int coating_kind);

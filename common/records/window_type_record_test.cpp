@@ -68,6 +68,9 @@ TEST(WindowTypeRecord, VersionAndDerivedCode) {
   EXPECT_EQ(window_type_code_from_slope(45.0f), "WinExtVe11");
   EXPECT_EQ(window_type_code_from_slope(44.9f), "WinExtSl11");
   EXPECT_EQ(window_type_code_from_slope(90.0f), "WinExtVe11");
+  EXPECT_EQ(window_type_code_from_slope(30.0f, " 2011 "), "WinExtSl11");
+  EXPECT_EQ(window_type_code_from_slope(45.0f, "2022"), "WinExtVe22");
+  EXPECT_EQ(window_type_code_from_slope(30.0f, "2022"), "WinExtSl22");
 }
 
 TEST(WindowTypeRecord, CoatingTexts) {

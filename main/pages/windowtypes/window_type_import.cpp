@@ -120,11 +120,11 @@ void frmFilebox23::ImportWindowType() {
       rec.set_i16("FramePercentStandard", types[chosen].newer ? whole(l[27]) : 0);
       rec.set_f32("Uw", num(l[25])), rec.set_f32("UwStandard", num(l[26]));
       rec.set_f32("Emissivity", 0.9f), rec.set_f32("RenovationStatus", 0);
-      const std::string_view code = r::window_type_code_from_slope(rec.f32("Slope"));
+      const std::string_view code = r::window_type_code_from_slope(rec.f32("Slope"), common::kStandardEdition);
       rec.set_text("TypeCode", code);
       // The code chosen from the slope brings its own required U, as choosing it on the page does.
       common::RequiredU required{0, 0, 0};
-      if (common::GetRequiredU2011(code, 0.0, required)) rec.set_f32("UN20", required.un20);
+      if (common::GetRequiredU(code, 0.0, required)) rec.set_f32("UN20", required.un20);
       setBuffer(rec);
       return true;
     };
