@@ -25,6 +25,11 @@ bool HelpWindowOpen(const vbf::Runtime& rt) { return shell::IsFormLoaded(rt, "fr
 
 bool ShownInList(int i) { return (i >= 0 && i <= 7) || i == 15 || i == 17 || i == 20 || i == 21 || i == 33; }
 
+// The tip line speaks of the field being entered: leaving a number or factor box empties it.
+void ClearTipLine(const vbf::Form& page) {
+  if (auto* tip = dynamic_cast<vbf::Label*>(page.findControl("pnlTip"))) tip->setCaption("");
+}
+
 }  // namespace
 
 void frmFilebox31::NumberChanged(int i) {
@@ -47,6 +52,7 @@ void frmFilebox31::NumberChanged(int i) {
 }
 
 void frmFilebox31::NumberLeft(int i) {
+  ClearTipLine(*this);
   const char sep = services().decimalSeparator();
   const bool fine = i == 12 || i == 13 || i == 21 || (i >= 23 && i <= 30);
   txtNumber[i].setText(
@@ -84,6 +90,7 @@ void frmFilebox31::FactorChanged(int g, bool co2) {
 }
 
 void frmFilebox31::FactorLeft(int g, bool co2) {
+  ClearTipLine(*this);
   const char sep = services().decimalSeparator();
   vbf::TextBox& box = (co2 ? txtCO2 : txtFNPE)[g];
   box.setText(common::FormatNumberMask(common::TextToNumber(box.text(), sep), co2 ? "#########0.000" : "#########0.0#", sep));

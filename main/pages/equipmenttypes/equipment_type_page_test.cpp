@@ -630,6 +630,14 @@ TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
   p.FactorLeft(0, true);
   EXPECT_EQ(p.txtCO2[0].text(), "2,000");
   EXPECT_FALSE(p.cmdCO2[0].visible());
+  // Leaving a number or a factor box empties the tip line.
+  auto& tip = p.ctl<vbf::Label>("pnlTip");
+  tip.setCaption("tip");
+  p.NumberLeft(1);
+  EXPECT_EQ(tip.caption(), "");
+  tip.setCaption("tip");
+  p.FactorLeft(2, true);
+  EXPECT_EQ(tip.caption(), "");
 }
 
 // The heat source's use opens the groups of its side only, for every kind of heat source: a locked
