@@ -202,6 +202,40 @@ TEST_F(StartupTest, StornoOrAnUntickedBoxTakesNothingOver) {
   EXPECT_EQ(Stored("Settings", "FirstStart"), "1");
 }
 
+// The offer's answer is the tick and the path: unticking greys the browse row and keeps the path,
+// browsing lists only the catalogue's own file name, and Storno hands over no path even when ticked.
+TEST_F(StartupTest, TheCatalogueOfferHandsOverTheTickAndThePath) {
+  frmImportCat dialog(rt);
+  dialog.load();
+  dialog.txtKatMat.setText(" /old/vivur32.mdb ");
+  dialog.show();
+  EXPECT_FALSE(dialog.txtKatMat.enabled());
+  ui::click(dialog.chkKatMat);
+  EXPECT_EQ(dialog.chkKatMat.value(), 0);
+  EXPECT_FALSE(dialog.Label6.enabled());
+  EXPECT_FALSE(dialog.cmdProchazet[0].enabled());
+  ui::click(dialog.chkKatMat);
+  EXPECT_TRUE(dialog.Label6.enabled());
+  EXPECT_TRUE(dialog.cmdProchazet[0].enabled());
+  EXPECT_EQ(dialog.txtKatMat.text(), " /old/vivur32.mdb ");
+
+  host.expectFileDialog(std::nullopt);  // cancelled: the path stays
+  ui::click(dialog.cmdProchazet[0]);
+  EXPECT_EQ(dialog.txtKatMat.text(), " /old/vivur32.mdb ");
+  host.expectFileDialog("/other/vivur32.mdb");
+  ui::click(dialog.cmdProchazet[0]);
+  EXPECT_EQ(dialog.txtKatMat.text(), "/other/vivur32.mdb");
+  ASSERT_EQ(host.fileDialogs().size(), 2u);
+  EXPECT_EQ(host.fileDialogs()[0].filter, "katalog materiálů|vivur32.mdb");
+  EXPECT_EQ(host.fileDialogs()[0].initDir, "/old/vivur32.mdb");
+  EXPECT_EQ(host.fileDialogs()[0].title, "Cesta ke katalogu");
+
+  ui::click(dialog.cmdZrusit);
+  EXPECT_FALSE(dialog.visible());
+  EXPECT_EQ(dialog.chkKatMat.value(), 1);
+  EXPECT_EQ(dialog.txtKatMat.text(), "");
+}
+
 TEST_F(StartupTest, ASecondStartNeverOffersTheOlderCatalogues) {
   Touch(dir.path() / "old" / "vivur32.mdb");
   ASSERT_TRUE(state.store.save("Kalorin2019", "Catalogue Directory", "CatDirectory", (dir.path() / "old").string()));
