@@ -967,6 +967,29 @@ TEST_F(ConstructionTypePageTest, ReversingAndMovingRowsKeepEachRowWhole) {
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(ConstructionTypePageTest, ReversingTurnsTheEmptyRowsBetweenUsedOnesAndIgnoresARowWithOnlyANote) {
+  auto wall = Wall("Stěna", 0.1f);
+  // Row 5 holds a layer by its name alone; rows 3 and 4 are empty; row 7 has only a colour and a note.
+  wall.set_text("NazevVrstvy", "Omítka", 4);
+  wall.set_i32("Barva", 0x00FF00, 6);
+  wall.set_text("BarvaPopis", "jen poznámka", 6);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  p.ReverseLayers();
+  const auto turned = Types()[0];
+  const std::pair<std::size_t, const char*> rows[] = {{0, "Omítka"}, {1, ""}, {2, ""}, {3, "Tepelná izolace"}, {4, "Zdivo"}};
+  for (const auto& [slot, name] : rows) {
+    EXPECT_EQ(p.txtNazev[static_cast<int>(slot)].text(), name) << slot;
+    EXPECT_EQ(platform::text::trim_blanks(turned.text("NazevVrstvy", slot)), name) << slot;
+  }
+  EXPECT_FLOAT_EQ(turned.f32("Mi", 4), 5.0f);  // the masonry's hidden value went with it
+  EXPECT_EQ(turned.text("BarvaPopis", 6), wall.text("BarvaPopis", 6));  // row 7 is not part of the turn
+  EXPECT_EQ(turned.i32("Barva", 6), 0x00FF00);
+  p.ReverseLayers();
+  EXPECT_EQ(Types()[0], wall);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, RenamingAUsedTypeRewritesEveryReference) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "stěna ");
