@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "common/file_error.h"
 #include "common/file_name_lookup.h"
@@ -12,14 +13,15 @@ namespace taskstore {
 namespace fs = std::filesystem;
 namespace {
 
-enum class Outcome { Deleted, GaveUp, Unhandled };
+enum class Outcome { Done, GaveUp, Unhandled };
 
-Outcome delete_with_prompt(vbf::Host& host, const fs::path& file, int& code) {
+// Runs `attempt` (which answers its error) until it succeeds or the file-error prompt says otherwise.
+template <class Attempt>
+Outcome with_prompt(vbf::Host& host, const fs::path& path, int& code, Attempt attempt) {
   for (;;) {
-    std::error_code ec;
-    fs::remove(file, ec);
-    if (!ec) return Outcome::Deleted;
-    code = common::FileErrorCodeFromErrno(ec.value(), file);
+    const std::error_code ec = attempt();
+    if (!ec) return Outcome::Done;
+    code = common::FileErrorCodeFromErrno(ec.value(), path);
     switch (common::FileErrorPrompt(host, code)) {
       case common::FileErrorAction::Retry: continue;
       case common::FileErrorAction::GiveUp: return Outcome::GaveUp;
@@ -31,10 +33,26 @@ Outcome delete_with_prompt(vbf::Host& host, const fs::path& file, int& code) {
 }  // namespace
 
 std::optional<int> DeleteTaskFiles(vbf::Host& host, const std::string& task_name, const std::string& directory) {
-  for (const auto& file : NamedTaskFiles(directory, task_name)) {
-    int code = 0;
-    switch (delete_with_prompt(host, file, code)) {
-      case Outcome::Deleted: break;
+  // A folder that cannot be read is told like a file that cannot be deleted: passing over it quietly
+  // would let an overwrite keep the old task's data files beside the new task's.
+  std::vector<fs::path> named;
+  int code = 0;
+  switch (with_prompt(host, directory, code, [&] {
+    std::error_code ec;
+    named = NamedTaskFiles(directory, task_name, &ec);
+    return ec;
+  })) {
+    case Outcome::Done: break;
+    case Outcome::GaveUp: return std::nullopt;
+    case Outcome::Unhandled: return code;
+  }
+  for (const auto& file : named) {
+    switch (with_prompt(host, file, code, [&] {
+      std::error_code ec;
+      fs::remove(file, ec);
+      return ec;
+    })) {
+      case Outcome::Done: break;
       case Outcome::GaveUp: return std::nullopt;
       case Outcome::Unhandled: return code;
     }

@@ -9,8 +9,8 @@
 
 namespace taskstore {
 
-// Deletes the task's files. A file error while deleting a <name>.* file goes through the file-error
-// prompt (Retry repeats, giving up ends quietly; a folder without write permission is reported by it
+// Deletes the task's files. A file error while listing the folder or deleting a <name>.* file goes
+// through the file-error prompt (a folder that does not exist holds nothing to delete) (Retry repeats, giving up ends quietly; a folder without write permission is reported by it
 // and ends the deletion quietly); an error the prompt does not handle ends the deletion and is
 // returned as its file-error code. A file's own write permission does not protect it: the folder's
 // decides, as everywhere on this platform.

@@ -67,7 +67,8 @@ const std::vector<std::string>& FamilyStemSuffixes() {
   return suffixes;
 }
 
-std::vector<fs::path> NamedTaskFiles(const fs::path& directory, const std::string& task_name) {
+std::vector<fs::path> NamedTaskFiles(const fs::path& directory, const std::string& task_name,
+                                     std::error_code* listing_error) {
   std::vector<fs::path> named;
   std::error_code ec;
   for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
@@ -75,6 +76,8 @@ std::vector<fs::path> NamedTaskFiles(const fs::path& directory, const std::strin
     if (!it->is_regular_file(ec2)) continue;
     if (is_named_member(it->path().filename().string(), task_name)) named.push_back(it->path());
   }
+  if (listing_error != nullptr)
+    *listing_error = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ? std::error_code() : ec;
   std::sort(named.begin(), named.end());
   return named;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace taskstore {
@@ -37,7 +38,10 @@ std::string HourlyZoneFilePath(const std::string& task_stem, int zone);
 const std::vector<std::string>& FamilyStemSuffixes();
 
 // The files <name>.* of the directory (any extension, the name compared ignoring case), in name order.
-std::vector<std::filesystem::path> NamedTaskFiles(const std::filesystem::path& directory, const std::string& task_name);
+// `listing_error`, when given, receives the error of a directory that could not be read (none for a
+// directory that does not exist: it holds no file of the task).
+std::vector<std::filesystem::path> NamedTaskFiles(const std::filesystem::path& directory, const std::string& task_name,
+                                                  std::error_code* listing_error = nullptr);
 
 // The existing stem outputs and hourly zone files 01 to 99 of the task in `directory`, each name compared
 // ignoring case and every letter-case variant listed under its own name, in the family's order (the stem

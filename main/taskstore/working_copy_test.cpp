@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "common/file_error.h"
 #include "testsupport/headless_host.h"
 #include "main/taskstore/task_delete.h"
 #include "testsupport/temp_dir.h"
@@ -41,6 +42,17 @@ TEST(DeleteTaskFiles, RemovesTheFamilyOnlyAndNeverAsks) {
   EXPECT_EQ(names(dir.path()),
             (std::vector<std::string>{"abc_HodinovaData_CelaBudova.csv", "abcd.kux", "abcd_reference.out"}));
   EXPECT_EQ(DeleteTaskFiles(host, "nic", dir.path().string()), std::nullopt);
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST(DeleteTaskFiles, AFolderThatCannotBeListedIsNoSuccess) {
+  testsupport::TempDir dir;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  // A folder that is not there holds nothing of the task: no message, no error.
+  EXPECT_EQ(DeleteTaskFiles(host, "abc", (dir.path() / "chybi").string()), std::nullopt);
+  // One that cannot be read reaches the caller: an overwrite must not go on beside the old files.
+  fs::create_directory_symlink("smycka", dir.path() / "smycka");
+  EXPECT_EQ(DeleteTaskFiles(host, "abc", (dir.path() / "smycka").string()), common::file_error::kPathFileAccessError);
   EXPECT_TRUE(host.messages().empty());
 }
 
