@@ -98,7 +98,8 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
       cmdoDimA(*this, "cmdoDimA"), cmdoDimB(*this, "cmdoDimB"), cmdFh(*this, "cmdFh"), cmdFc(*this, "cmdFc"),
       cmdFf(*this, "cmdFf"), cmdEdit(*this, "cmdEdit"), cmdOkna(*this, "cmdOkna"), cmdTemper(*this, "cmdTemper"),
       cmdFinL(*this, "cmdFinL"), cmdFinP(*this, "cmdFinP"), cmdVlozitStandStineni(*this, "cmdVlozitStandStineni"),
-      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni"), WList(*this, "WList"),
+      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni"), ToolKatKci(*this, "ToolKatKci"),
+      ToolKatDet(*this, "ToolKatDet"), WList(*this, "WList"),
       chkPevnePrekazky(*this, "chkPevnePrekazky"), chkStineni(*this, "chkStineni"), chk2plast(*this, "chk2plast"),
       chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}),
       Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}),
@@ -118,12 +119,14 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
   for (const auto& [id, share] : openingColumns)
     WList.addColumn(id > 0 ? str(id) : id == 0 ? "ID1" : "ID2", static_cast<vbf::Twips>(share * w / 5));
   SetToolGlyphs(skeleton());
-  for (vbf::CommandButton* b : {&cmdEdit, &cmdOkna, &cmdVlozitStandStineni, &cmdDefinovatStandStineni, &cmdTemper})
+  for (vbf::CommandButton* b : {&cmdEdit, &cmdOkna, &cmdVlozitStandStineni, &cmdDefinovatStandStineni, &cmdTemper,
+                                &ToolKatKci, &ToolKatDet})
     vbf::SetFlatBorder(*b);
   for (vbf::Control* hidden : {static_cast<vbf::Control*>(&cmbTyp_KOD), static_cast<vbf::Control*>(&cmbCislaOken),
                                static_cast<vbf::Control*>(&lblEmisivita), static_cast<vbf::Control*>(&chk2plast),
                                static_cast<vbf::Control*>(&cmdTemper), static_cast<vbf::Control*>(&cmdFinL),
-                               static_cast<vbf::Control*>(&cmdFinP)})
+                               static_cast<vbf::Control*>(&cmdFinP), static_cast<vbf::Control*>(&ToolKatKci),
+                               static_cast<vbf::Control*>(&ToolKatDet)})
     hidden->setVisible(false);
   hideLimitIndicators();
   const std::pair<int, std::pair<opaque::ConstructionView, bool>> pictures[] = {
@@ -213,6 +216,8 @@ void frmFilebox3::loadTexts() {
   const int tabs[] = {9977, 9978, 9979, 9980, 16896};
   for (int t = 0; t < 5; ++t) SSTab10.setTabCaption(t, str(tabs[t]));
   txtJmeno.setToolTipText(str(16001));
+  ToolKatKci.setToolTipText(str(174));
+  ToolKatDet.setToolTipText(str(959));
   // The values the chosen composition brings say where they come from.
   txtU.setToolTipText(str(17433));
   lblEmisivita.setToolTipText(str(17433));

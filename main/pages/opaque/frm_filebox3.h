@@ -70,6 +70,7 @@ class frmFilebox3 : public DataPage {
       cmdmDimA, cmdmDimB, cmdlDimA, cmdlDimB, cmdpDimA, cmdpDimB, cmdoDimA, cmdoDimB, cmdFh, cmdFc, cmdFf;
   vbf::CommandButton cmdEdit, cmdOkna, cmdTemper, cmdFinL, cmdFinP;
   vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;  // the catalogue of fixed-shading sets
+  vbf::CommandButton ToolKatKci, ToolKatDet;  // the catalogues take nothing into this page: kept hidden
   vbf::ListView WList;
   vbf::CheckBox chkPevnePrekazky, chkStineni, chk2plast;
   vbf::ControlArray<vbf::CheckBox> chkSeg;

@@ -23,6 +23,8 @@ constexpr std::array kPlaces{
     ControlPlacement{"ToolFirst", -1, 3660, 60, 375, 375, -1},
     ControlPlacement{"ToolLast", -1, 4080, 60, 375, 375, -1},
     ControlPlacement{"ToolMove", -1, 4500, 60, 375, 375, -1},
+    ControlPlacement{"ToolKatKci", -1, 4920, 60, 375, 375, -1},
+    ControlPlacement{"ToolKatDet", -1, 4920, 60, 375, 375, -1},
     ControlPlacement{"lblFormular", -1, 5400, 120, 2400, 255, -1},
     ControlPlacement{"lblBlok", -1, 7920, 120, 1500, 255, -1},
     ControlPlacement{"tlbAdd", -1, 14760, 60, 600, 375, -1},

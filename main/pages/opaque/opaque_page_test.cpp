@@ -165,6 +165,8 @@ TEST_F(OpaquePageTest, TheTextsAndListsStandBeforeAFormIsShown) {
   EXPECT_EQ(fresh.WList.column(5).text + fresh.WList.column(6).text, "ID1ID2");
   ASSERT_EQ(fresh.skeleton().list.columnCount(), 13);
   EXPECT_EQ(fresh.skeleton().list.column(9).text, "U,rq,ČSN [W/(m2K)]");
+  EXPECT_EQ(fresh.ToolKatKci.toolTipText() + "|" + fresh.ToolKatDet.toolTipText(),
+            "Katalog konstrukcí|Katalog tepelných vazeb");
   std::vector<std::string> tools;
   for (int i : fresh.skeleton().mnuPomuckyItem.indexes())
     if (fresh.skeleton().mnuPomuckyItem[i].visible() && fresh.skeleton().mnuPomuckyItem[i].caption() != "-")
