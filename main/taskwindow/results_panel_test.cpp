@@ -95,6 +95,23 @@ TEST_F(ResultsPanelTest, ModifiedElementsOfRequirementThree) {
   EXPECT_EQ(Panel().states, (States{N, N, N, N}));
 }
 
+// Without an assessment section the indicators the results' requirement selects cannot be evaluated;
+// the requirement is rounded halves to even, and an absent one counts as 0.
+TEST_F(ResultsPanelTest, RequirementOfTheResultsSelectsTheIndicators) {
+  const struct {
+    const char* requirement;
+    States states;
+  } cases[] = {
+      {"", {E, E, E, N}},       {"0.5", {E, E, E, N}}, {"1", {E, N, E, N}},   {"1.5", {E, E, N, N}},
+      {"2.5", {E, E, N, N}},    {"2.6", {N, N, N, E}}, {"3.5", {N, N, N, N}}, {"-1", {N, N, N, N}},
+  };
+  for (const auto& c : cases) {
+    const std::string inner = *c.requirement ? std::string("<Requirement>") + c.requirement + "</Requirement>" : "";
+    WriteResultsXml(base + "EXM", inner);
+    EXPECT_EQ(Panel().states, c.states) << "'" << c.requirement << "'";
+  }
+}
+
 class ResultsPanelWindowTest : public TaskWindowTest {};
 
 TEST_F(ResultsPanelWindowTest, WindowShowsPicturesAndTooltipsAndRepeatsAlike) {
