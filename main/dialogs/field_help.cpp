@@ -137,22 +137,21 @@ std::optional<int> HelpTopicByTitle(const std::filesystem::path& database, const
   return static_cast<int>(platform::db::to_number(index.value()).value_or(0));
 }
 
-void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state) {
+void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state, std::optional<std::filesystem::path> database) {
   constexpr int kF1 = 112, kSwallowed = 127;
   dialog.setKeyPreview(true);
-  dialog.KeyDown += [&dialog, state](int& key, int) {
+  dialog.KeyDown += [&dialog, state, database = std::move(database)](int& key, int) {
     if (key != kF1) return;
     key = kSwallowed;
     vbf::Control* field = dialog.activeControl();
-    if (state == nullptr || WarnMissingHelpDatabase(dialog.runtime().host())) return;
+    if (state == nullptr || WarnMissingHelpDatabase(dialog.runtime().host(), database)) return;
     if (field == nullptr || field->tag().empty()) return;
     FieldHelpRequest request;
     const std::string& t = field->tag();
     std::from_chars(t.data(), t.data() + t.size(), request.topic);
-    auto* box = dynamic_cast<vbf::TextBox*>(field);
-    if (box) request.currentText = box->text();
-    const FieldHelpAnswer answer = ShowFieldHelpWindow(dialog.runtime(), *state, request);
-    if (answer.changed && box) box->setText(answer.text);
+    request.currentText = FieldHelpTextOf(*field);
+    const FieldHelpAnswer answer = ShowFieldHelpWindow(dialog.runtime(), *state, request, database);
+    if (answer.changed) SetFieldHelpValue(*field, answer.text);
   };
 }
 

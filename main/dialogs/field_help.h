@@ -58,9 +58,11 @@ bool WarnMissingHelpDatabase(vbf::Host& host,
                              const std::optional<std::filesystem::path>& database = HelpDatabaseFile());
 
 // F1 anywhere in a dialog that has no page record: the help of the focused control's topic (its Tag),
-// a picked value written into a text box (which raises its Change); the key goes no further. Nothing
+// a picked value written into the control as on a page (a text box raises its Change; a list that
+// offers only its entries takes a value that is one of them); the key goes no further. Nothing
 // without the program's state.
-void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state);
+void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state,
+                         std::optional<std::filesystem::path> database = HelpDatabaseFile());
 
 // The topic list of a page: HelpIndex and HelpTitle of each record whose index is among `topics`,
 // in the database's order; empty when the database cannot be read.

@@ -12,6 +12,9 @@
 #include "main/dialogs/frm_help.h"
 #include "main/dialogs/frm_show.h"
 #include "main/dialogs/help_value_list.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
 
 namespace dialogs::testing {
 namespace {
@@ -204,6 +207,43 @@ TEST_F(FieldHelpTest, TopicListFindsTitlesAndTheTopicOfATitle) {
   EXPECT_EQ(HelpTopicByTitle(kHelp, "Pilíř d'Alembert"), 9);
   EXPECT_EQ(HelpTopicByTitle(kHelp, "Neznámá"), std::nullopt);
   EXPECT_TRUE(HelpTopicsOf(tmp.path() / "chybi.mdb", {1}).empty());
+}
+
+// F1 in a dialog writes the picked value as a page does: into a text box (its Change runs), and into
+// a list that offers only its entries when the value is one of them; any other value leaves the list.
+TEST_F(FieldHelpTest, DialogHelpWritesThePickedValueIntoTextBoxesAndLists) {
+  state.DecimalPointIsDot = false;
+  vbf::Form dialog(rt, "frmHelpCheck");
+  vbf::TextBox box(dialog, "txtNumb");
+  vbf::ComboBox offered(dialog, "cmbPodil"), other(dialog, "cmbUmisteni");
+  for (vbf::ComboBox* list : {&offered, &other}) {
+    list->setStyle(vbf::ComboStyle::DropDownList);
+    list->addItem("0,5");
+  }
+  offered.addItem("1,25");
+  other.addItem("2");
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&box, &offered, &other}) c->setTag("2");
+  WireDialogFieldHelp(dialog, &state, kHelp);
+  dialog.show();
+  int changes = 0;
+  box.Change += [&changes] { ++changes; };
+  const auto pick = [&](vbf::Control& field, int entry) {
+    host.onModal("frmHELP", [entry](Form& f) {
+      auto& h = dynamic_cast<frmHELP&>(f);
+      ui::choose(h.lstHelp, entry);
+      ui::click(h.cmdOK);
+    });
+    ASSERT_TRUE(field.setFocus());
+    ui::key(dialog, vbf::key::F1);
+  };
+  pick(box, 1);
+  EXPECT_EQ(box.text(), "1,25");
+  EXPECT_EQ(changes, 1);
+  pick(offered, 1);
+  EXPECT_EQ(offered.listIndex(), 1);
+  other.setListIndex(1);
+  pick(other, 1);  // "1,25" is none of its entries
+  EXPECT_EQ(other.listIndex(), 1);
 }
 
 TEST_F(FieldHelpTest, ShippedHelpDatabaseIsFoundAndHoldsItsTopics) {
