@@ -18,19 +18,19 @@ namespace {
 
 namespace draw = platform::draw;
 
-constexpr draw::Color Rgb(int r, int g, int b) { return draw::Color{static_cast<uint32_t>(r | g << 8 | b << 16)}; }
-constexpr draw::Color kBlack = Rgb(0, 0, 0), kGrey = Rgb(95, 95, 95), kHeading = Rgb(0, 0, 64);
+using draw::rgb;
+constexpr draw::Color kBlack = rgb(0, 0, 0), kGrey = rgb(95, 95, 95), kHeading = rgb(0, 0, 64);
 
 // The colour of a layer by its kind of material (first match wins).
 draw::Color LayerSchemaColour(float lambda, float density) {
-  if (density <= 5) return Rgb(210, 240, 250);                 // air
-  if (lambda > 50) return Rgb(10, 190, 210);                   // metals
-  if (lambda > 3) return Rgb(70, 120, 210);
-  if (lambda > 1) return Rgb(115, 115, 115);                   // concrete, stone
-  if (lambda > 0.1f) return density >= 600 ? Rgb(190, 100, 80) : Rgb(200, 200, 200);  // masonry, light boards
-  if (lambda > 0.07f) return Rgb(190, 190, 0);
-  if (lambda > 0.04f) return Rgb(250, 250, 130);
-  return Rgb(250, 220, 130);                                   // insulation
+  if (density <= 5) return rgb(210, 240, 250);                 // air
+  if (lambda > 50) return rgb(10, 190, 210);                   // metals
+  if (lambda > 3) return rgb(70, 120, 210);
+  if (lambda > 1) return rgb(115, 115, 115);                   // concrete, stone
+  if (lambda > 0.1f) return density >= 600 ? rgb(190, 100, 80) : rgb(200, 200, 200);  // masonry, light boards
+  if (lambda > 0.07f) return rgb(190, 190, 0);
+  if (lambda > 0.04f) return rgb(250, 250, 130);
+  return rgb(250, 220, 130);                                   // insulation
 }
 
 // The codes drawn with the exterior on top (every wall, roof and ceiling towards the outside, the ground

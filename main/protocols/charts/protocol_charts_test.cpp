@@ -744,3 +744,64 @@ TEST(MonthlyDeliveredChart, PurposesStackFromTheBaseAndTheOutlineFramesThem) {
     return b != nullptr && std::abs(empty.fromPixelsX(std::min(b->corner1.x, b->corner2.x)) - charts::kPlotLeft) > 0.5;
   }));
 }
+
+namespace {
+
+// The daily lines of delivered and primary energy: one segment per pair of neighbouring days from the
+// middle of a day to the middle of the next, delivered and primary in turn so that the primary line lies
+// on top, days of 0 drawn along the zero level; the range runs from the smallest to the largest day of
+// both series. A file that does not read leaves the picture as the previous chart left it.
+class DeliveredPrimaryChart : public ProtocolCharts {};
+
+TEST_F(DeliveredPrimaryChart, SegmentsRunDayByDayWithThePrimaryLineOnTop) {
+  // Delivered 2.4 kWh every day; primary 1.2 kWh, but nothing from day 200 on.
+  WriteBuildingFile(dir_.path(), [](int hour, int column) -> std::string {
+    if (column == 29) return "100";
+    if (column == 30) return hour > 199 * 24 ? "0" : "50";
+    return "7";
+  });
+  Canvas canvas;
+  ASSERT_TRUE(charts::DrawDeliveredPrimaryEnergyChart(canvas, base(), 5, ','));
+  EXPECT_TRUE(Drew(canvas, "0,0"));  // L from the data: the primary zero days
+  EXPECT_TRUE(Drew(canvas, "2,4"));
+  const auto delivered = platform::draw::rgb(198, 71, 25), primary = platform::draw::rgb(155, 172, 42);
+  struct Segment {
+    bool primary;
+    double x1, y1, x2, y2;
+  };
+  std::vector<Segment> segments;  // in the chart's units, the legend samples left out
+  for (const auto& op : canvas.displayList().ops) {
+    const auto* l = std::get_if<platform::draw::LineOp>(&op);
+    if (l == nullptr || (l->color != delivered && l->color != primary)) continue;
+    const double y1 = canvas.fromPixelsY(l->from.y);
+    if (std::abs(y1 - 25) < 0.5) continue;
+    segments.push_back({l->color == primary, canvas.fromPixelsX(l->from.x), y1, canvas.fromPixelsX(l->to.x),
+                        canvas.fromPixelsY(l->to.y)});
+  }
+  ASSERT_EQ(segments.size(), 2u * 364);
+  const auto y = [](double kwh) { return 540 - 490 / 2.4 * kwh; };
+  for (std::size_t i = 0; i < segments.size(); ++i) EXPECT_EQ(segments[i].primary, i % 2 == 1) << i;
+  EXPECT_NEAR(segments.front().x1, 101.16, 0.01);
+  EXPECT_NEAR(segments.back().x2, 948.84, 0.01);
+  EXPECT_NEAR(segments[0].y1, y(2.4), 0.05);  // delivered runs along the top edge
+  EXPECT_NEAR(segments[1].y1, y(1.2), 0.05);
+  const Segment& step = segments[2 * 198 + 1];  // primary from day 199 to day 200
+  EXPECT_NEAR(step.y1, y(1.2), 0.05);
+  EXPECT_NEAR(step.y2, y(0), 0.05);
+  EXPECT_NEAR(segments.back().y1, y(0), 0.05);  // the zero days are drawn, not left out
+  EXPECT_NEAR(segments.back().y2, y(0), 0.05);
+}
+
+TEST_F(DeliveredPrimaryChart, AFailedReadLeavesThePreviousPicture) {
+  // A one-zone task whose zone file ends inside the result block.
+  WriteTable(dir_.path() / "Dum_HodinovaData_Zona07.csv", 9000, 41, [](int, int) { return "5"; });
+  Canvas canvas;
+  WriteZoneFile(dir_.path(), 1, ZoneUses);
+  ASSERT_TRUE(charts::DrawEnergyNeedChart(canvas, base(), 1, ','));
+  const std::size_t before = canvas.displayList().ops.size();
+  EXPECT_FALSE(charts::DrawDeliveredPrimaryEnergyChart(canvas, base(), 7, ','));
+  EXPECT_EQ(canvas.displayList().ops.size(), before);
+  EXPECT_FALSE(Drew(canvas, "primární energie"));
+}
+
+}  // namespace
