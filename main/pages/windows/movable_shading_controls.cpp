@@ -62,6 +62,7 @@ MovableShadingInputs MovableShadingToStore(const vbf::Form& form, const MovableS
   bool chosen = false;
   for (int i = 0; i < 3; ++i) chosen = chosen || form.ctl<vbf::OptionButton>("optPoloha", i).value();
   if (!chosen) in.position = -1;
+  if (form.ctl<vbf::ComboBox>("cmbOvladani").listIndex() < 0) in.control = -1;  // stored as no mode's text
   return in;
 }
 

@@ -25,7 +25,7 @@ void ApplyMovableShadingDetails(vbf::Form& form, const MovableShadingNumbers& nu
 [[nodiscard]] MovableShadingInputs ReadMovableShading(const vbf::Form& form, const MovableShadingNumbers& numbers,
                                                       char separator);
 // The inputs as the shading catalogue stores them: a form with none of its position options set
-// stores no position (-1), where the page's own record keeps the first one.
+// stores no position (-1), where the page's own record keeps the first one; likewise no control mode.
 [[nodiscard]] MovableShadingInputs MovableShadingToStore(const vbf::Form& form, const MovableShadingNumbers& numbers,
                                                          char separator);
 // The controls set from the inputs, in the catalogue's order; a position or control mode outside its
