@@ -147,7 +147,7 @@ void frmGlobZmena::wire() {
     // Nor does it leave storing silently undone when the file is missing: the name is asked and the
     // refused write is reported.
     const auto& save = catalogue_.saveEvenWithoutCatalogue ? catalogue_.saveEvenWithoutCatalogue : catalogue_.save;
-    if (save) save(Inputs());
+    if (save) save(pages::windows::MovableShadingToStore(*this, {0, 1, 2, 3}, state_.decimalSeparator()));
   };
 }
 

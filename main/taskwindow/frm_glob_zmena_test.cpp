@@ -203,7 +203,7 @@ TEST_F(GlobalShadingDialogTest, TheCatalogueButtonsWorkWithoutTheCatalogueFile) 
   hooks.pickEvenWithoutCatalogue = [offered] { return *offered; };
   hooks.save = [stored](const pages::windows::MovableShadingInputs&) { stored->push_back("only with the file"); };
   hooks.saveEvenWithoutCatalogue = [stored](const pages::windows::MovableShadingInputs& in) {
-    stored->push_back("always " + std::to_string(in.control));
+    stored->push_back("always " + std::to_string(in.control) + "/" + std::to_string(in.position));
   };
   context.commands.globalShadingChange = [hooks](MDIchildHestu& w) { OpenGlobalShadingChange(w, hooks); };
   host.onModal("frmGlobZmena", [&](vbf::Form& form) {
@@ -218,10 +218,12 @@ TEST_F(GlobalShadingDialogTest, TheCatalogueButtonsWorkWithoutTheCatalogueFile) 
     EXPECT_TRUE(d.txtNumber[2].enabled());
     EXPECT_FALSE(d.txtNumber[1].enabled());  // known details: no overall factor
     d.cmdUlozitCloneni.Click();
+    for (int i = 0; i < 3; ++i) d.optPoloha[i].setValue(false);
+    d.cmdUlozitCloneni.Click();  // no position chosen: the catalogue is given none
     d.cmdZrusit.Click();
   });
   window->mnuDataItem[1].Click();
-  EXPECT_EQ(*stored, std::vector<std::string>{"always 6"});
+  EXPECT_EQ(*stored, (std::vector<std::string>{"always 6/2", "always 6/-1"}));
 }
 
 }  // namespace

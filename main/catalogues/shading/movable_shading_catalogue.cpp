@@ -39,8 +39,11 @@ std::vector<db::Value> Columns(const MovableShadingDevice& d) {
           static_cast<double>(in.shadingFactor),
           static_cast<double>(in.solarTransmittance),
           static_cast<double>(in.solarReflectance),
-          kept(d.positionText, pages::windows::PositionOfCode(d.positionText) >= 0,
-               pages::windows::PositionCode(in.position)),
+          // No position chosen and none stored: the column is left empty (NULL).
+          in.position < 0 && d.positionText.empty()
+              ? db::Value{}
+              : db::Value{kept(d.positionText, pages::windows::PositionOfCode(d.positionText) >= 0,
+                               pages::windows::PositionCode(in.position))},
           std::int64_t{in.blinds45},
           StoredName(kept(d.controlText, pages::windows::ControlModeOfText(d.controlText) >= 0,
                           pages::windows::ControlModeText(in.control)))};

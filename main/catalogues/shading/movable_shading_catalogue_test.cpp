@@ -67,6 +67,23 @@ TEST_F(MovableShadingCatalogueTest, TheFirstWriteCopiesTheShippedCatalogueIntoTh
   EXPECT_EQ(catalogue.Count(), 3u);
 }
 
+// A device stored without a position leaves the column empty; read back it names none.
+TEST_F(MovableShadingCatalogueTest, ADeviceWithoutAPositionStoresNone) {
+  MovableShadingCatalogue catalogue(userFolder());
+  MovableShadingInputs none = Blinds();
+  none.position = -1;
+  ASSERT_EQ(catalogue.Add({"Bez umístění", "", none}), CatalogueWrite::Done);
+  ASSERT_EQ(catalogue.Add({"Vnitřní", "", Blinds()}), CatalogueWrite::Done);
+  auto base = platform::db::Database::open(userFolder() / kMovableShadingCatalogue, platform::db::Access::ReadOnly);
+  ASSERT_TRUE(base);
+  auto rows = base->open_recordset("SELECT Nazev FROM hodnoty WHERE Umisteni IS NULL");
+  ASSERT_TRUE(rows);
+  ASSERT_FALSE(rows->eof());
+  EXPECT_EQ(std::get<std::string>(rows->field("Nazev").value()), "Bez umístění");
+  EXPECT_EQ(catalogue.Find("Bez umístění")->inputs.position, -1);
+  EXPECT_EQ(catalogue.Find("Vnitřní")->inputs.position, 1);
+}
+
 TEST_F(MovableShadingCatalogueTest, ACatalogueThatCannotBeWrittenRefusesAndStaysAsItWas) {
   { std::ofstream(userFolder()) << "not a folder"; }  // the user's copy cannot be made
   MovableShadingCatalogue catalogue(userFolder());

@@ -30,7 +30,7 @@ CurtainWallShadingCatalogues CurtainWallShadingExchange(const windows::ShadingCa
     page.ApplyMovableShadingMode();  // the page's own enabling, with its frame around the control list
   };
   exchange.saveMovable = [save = catalogues.save](frmFilebox29& page) {
-    if (save) save(windows::ReadMovableShading(page, kDeviceNumbers, page.services().decimalSeparator()));
+    if (save) save(windows::MovableShadingToStore(page, kDeviceNumbers, page.services().decimalSeparator()));
   };
   return exchange;
 }

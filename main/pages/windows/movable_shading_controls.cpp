@@ -57,6 +57,15 @@ MovableShadingInputs ReadMovableShading(const vbf::Form& form, const MovableShad
   return in;
 }
 
+MovableShadingInputs MovableShadingToStore(const vbf::Form& form, const MovableShadingNumbers& n, char separator) {
+  MovableShadingInputs in = ReadMovableShading(form, n, separator);
+  bool chosen = false;
+  for (int i = 0; i < 3; ++i) chosen = chosen || form.ctl<vbf::OptionButton>("optPoloha", i).value();
+  if (!chosen) in.position = -1;
+  if (form.ctl<vbf::ComboBox>("cmbOvladani").listIndex() < 0) in.control = -1;  // stored as no mode's text
+  return in;
+}
+
 void ShowMovableShading(vbf::Form& form, const MovableShadingNumbers& n, const MovableShadingInputs& in,
                         char separator) {
   const auto number = [&](int i, float v) {

@@ -24,6 +24,10 @@ void ApplyMovableShadingDetails(vbf::Form& form, const MovableShadingNumbers& nu
 // The inputs as the controls hold them (numbers read in the locale's notation).
 [[nodiscard]] MovableShadingInputs ReadMovableShading(const vbf::Form& form, const MovableShadingNumbers& numbers,
                                                       char separator);
+// The inputs as the shading catalogue stores them: a form with none of its position options set
+// stores no position (-1), where the page's own record keeps the first one; likewise no control mode.
+[[nodiscard]] MovableShadingInputs MovableShadingToStore(const vbf::Form& form, const MovableShadingNumbers& numbers,
+                                                         char separator);
 // The controls set from the inputs, in the catalogue's order; a position or control mode outside its
 // list leaves that choice as it is.
 void ShowMovableShading(vbf::Form& form, const MovableShadingNumbers& numbers, const MovableShadingInputs& inputs,

@@ -313,7 +313,7 @@ void OpeningTabs::wireShading() {
       {33, kLightKey}, {15, kFactorKey}, {20, kSolarTransmittanceKey}, {21, kSolarReflectanceKey}};
   for (const auto& [i, key] : numbers) txtNumber[i].Change += [this, keep, i, key] { keep(key, txtNumber[i].text()); };
   cmdUlozitCloneni.Click += [this] {
-    if (shadingCatalogues.save) shadingCatalogues.save(MovableShadingOnScreen());
+    if (shadingCatalogues.save) shadingCatalogues.save(MovableShadingToStore(form_, kMovable, services_.decimalSeparator()));
   };
   cmdPouzitCloneni.Click += [this] {
     if (!shadingCatalogues.pick) return;
