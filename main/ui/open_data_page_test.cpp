@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "common/string_table.h"
+#include "main/shell/shell_state.h"
+#include "main/ui/open_registered_page.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -100,6 +102,50 @@ TEST_F(OpenDataPageTest, TheZonePageChecksItsFileItself) {
   EXPECT_TRUE(result.opened);
   EXPECT_FALSE(fs::exists(FileOf(zones)));
   EXPECT_EQ(FindDataPageRow("frmFilebox99"), nullptr);
+}
+
+// A page opened from another page: with the change check the input data count as changed only when the
+// page changed its file, and the opener is told around the comparison (after the page has closed);
+// without the check nothing is compared and the mark stays as it was.
+TEST_F(OpenDataPageTest, ARegisteredPageMarksChangedInputOnlyWhenItsFileChanged) {
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, std::nullopt};
+  const DataPageRow& equipment = *FindDataPageRow("frmFilebox31");
+  bool change = false, shown = false;
+  std::vector<std::string> told;
+  PageOpeners openers;
+  openers.Register("frmFilebox31", [&](const std::string&, const PageHandOver&) {
+    shown = true;
+    told.push_back("page");
+    if (change) Write(equipment, equipment.recordLength, 'x');
+    return PageShown{};
+  });
+  const auto comparing = [&](bool on) { told.push_back(on ? "compare" : "done"); };
+  struct Case {
+    const char* title;
+    bool check;
+    bool change;
+    bool marked;
+    std::vector<std::string> told;
+  };
+  for (const Case& c : {Case{"unchanged", true, false, false, {"page", "compare", "done"}},
+                        Case{"changed", true, true, true, {"page", "compare", "done"}},
+                        Case{"no check", false, true, false, {"page"}}}) {
+    SCOPED_TRACE(c.title);
+    Write(equipment, equipment.recordLength);
+    state.options.DataChangeCheck = c.check;
+    globals.InputDataChanged = false;
+    change = c.change;
+    shown = false;
+    told.clear();
+    EXPECT_TRUE(OpenRegisteredPage(host, services, openers, base, "frmFilebox31", {}, comparing));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(globals.InputDataChanged, c.marked);
+    EXPECT_EQ(told, c.told);
+    EXPECT_FALSE(fs::exists(CopyOf(equipment)));
+  }
+  EXPECT_FALSE(OpenRegisteredPage(host, services, openers, base, "frmFilebox23", {}, comparing));  // not registered
 }
 
 }  // namespace

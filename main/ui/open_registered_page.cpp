@@ -5,12 +5,21 @@
 namespace pages {
 
 bool OpenRegisteredPage(vbf::Host& host, PageServices& services, const PageOpeners& openers,
-                        const std::string& taskBase, std::string_view page, const PageHandOver& handOver) {
+                        const std::string& taskBase, std::string_view page, const PageHandOver& handOver,
+                        const std::function<void(bool)>& comparing) {
   const DataPageRow* row = FindDataPageRow(page);
   const PageShow* show = openers.Find(page);
   if (row == nullptr || show == nullptr) return false;
-  const DataPageOpening opening = OpenDataPage(host, taskBase, *row, services.shell.options.DataChangeCheck,
-                                               [&] { (void)(*show)(taskBase, handOver); });
+  const bool compares = services.shell.options.DataChangeCheck;
+  bool told = false;
+  const DataPageOpening opening = OpenDataPage(host, taskBase, *row, compares, [&] {
+    (void)(*show)(taskBase, handOver);
+    if (compares && comparing) {
+      comparing(true);
+      told = true;
+    }
+  });
+  if (told) comparing(false);
   if (opening.changed) services.globals.InputDataChanged = true;
   return opening.opened;
 }

@@ -3,6 +3,7 @@
 // InputDataChanged set when its file changed. A page not registered opens nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,11 @@
 
 namespace pages {
 
-// True when the page was shown.
+// True when the page was shown. `comparing`, when given, is told (true, then false) around the
+// comparison of the page's file with its working copy after the page has closed, so the opener can
+// show the hourglass meanwhile.
 bool OpenRegisteredPage(vbf::Host& host, PageServices& services, const PageOpeners& openers,
-                        const std::string& taskBase, std::string_view page, const PageHandOver& handOver);
+                        const std::string& taskBase, std::string_view page, const PageHandOver& handOver,
+                        const std::function<void(bool)>& comparing = {});
 
 }  // namespace pages
