@@ -100,7 +100,7 @@ void TypePage::ReportUnreadableFiles(const std::vector<std::filesystem::path>& f
   std::string list;
   for (const auto& f : files) list += "\r\n" + f.filename().string();
   host().beep();
-  host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+  host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
 }
 
 }  // namespace pages

@@ -138,7 +138,8 @@ class TypePage : public DataPage {
   // The tools menu's options: frmVolby with its task-related settings unusable.
   void ShowRestrictedOptions();
 
-  // One message listing the task's files that could not be read or written (text 6505).
+  // One error message listing the task's files that could not be read or written (text 6505, as every
+  // other failure to open a task file says it).
   void ReportUnreadableFiles(const std::vector<std::filesystem::path>& files, bool alsoWithoutFiles = false);
 };
 

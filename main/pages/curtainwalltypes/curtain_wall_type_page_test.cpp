@@ -542,6 +542,17 @@ TEST_F(CurtainWallTypePageTest, ClosingOverAZoneFileOfAnotherFormatWarns) {
   host.verifyDone();
 }
 
+// A zone file that cannot be opened gives the zones no design temperature, and the closing says so
+// with the error message of a file that cannot be opened.
+TEST_F(CurtainWallTypePageTest, ClosingOverAZoneFileThatCannotBeOpenedReportsIt) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  std::filesystem::create_directory(rec::task_file_path(builder.base(), "DT2"));
+  host.expectMsgBox(vbf::Text(common::str(6505)), vbf::Title(common::str(28)), vbf::Icon(vbf::MsgIcon::Critical));
+  ASSERT_TRUE(p.unload());
+  host.verifyDone();
+}
+
 TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry) {
   state.options.CheckFormsOnClose = false;
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
