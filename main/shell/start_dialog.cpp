@@ -173,15 +173,24 @@ void frmFirst::wire() {
       if (cmdOpen.enabled()) openCommand();
     };
   }
-  lstView2.ItemClick += [this](vbf::ListItem& item) {
+  const auto chooseTask = [this](vbf::ListItem& item) {
     cmdOpen.setEnabled(true);
     cmdDelete.setEnabled(true);
     cmdRename.setEnabled(true);
     SelectedTaskPath = item.subItem(3);
   };
-  lstView.ItemClick += [this](vbf::ListItem& item) {
+  const auto chooseRecent = [this](vbf::ListItem& item) {
     cmdOpen.setEnabled(!item.ghosted);
     SelectedRecentPath = item.ghosted ? "" : item.subItem(4);
+  };
+  lstView2.ItemClick += chooseTask;
+  lstView.ItemClick += chooseRecent;
+  // A row reached by the arrow keys is chosen as a clicked one, so that Enter opens it.
+  lstView2.KeyUp += [this, chooseTask](int&, int) {
+    if (vbf::ListItem* item = lstView2.selectedItem()) chooseTask(*item);
+  };
+  lstView.KeyUp += [this, chooseRecent](int&, int) {
+    if (vbf::ListItem* item = lstView.selectedItem()) chooseRecent(*item);
   };
   chkShow.Click += [this] { FillRecentTasks(); };
   Drive1.Change += [this] { FollowDriveChange(host(), Drive1, Dir1); };

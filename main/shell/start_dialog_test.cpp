@@ -339,6 +339,35 @@ TEST_F(StartDialogTest, NameAndZoneCountRefuseOtherCharactersWithABeep) {
   });
 }
 
+// A row reached by the arrow keys is chosen as a clicked one: Open follows it and Enter opens the task.
+TEST_F(StartDialogTest, ARowReachedByTheKeysIsOpenedByEnter) {
+  const std::string alfa = make_task("Alfa", "");
+  recent(1, alfa);
+  recent(2, (data / "Chybi.kux").string());
+  for (const int tab : {1, 2}) {
+    run([&](frmFirst& d) {
+      ui::chooseTab(d.SSTab1, tab);
+      if (tab == 2) ui::click(d.chkShow);
+      vbf::ListView& list = tab == 1 ? d.lstView2 : d.lstView;
+      ASSERT_TRUE(list.setFocus());
+      if (tab == 2) {  // the missing task's row leaves Open closed
+        vbf::ListItem& missing = list.item(1).ghosted ? list.item(1) : list.item(2);
+        list.setSelectedItem(&missing);
+        ui::keyToActiveControl(d, vbf::key::Down);
+        EXPECT_FALSE(d.cmdOpen.enabled());
+      }
+      for (int i = 1; i <= list.itemCount(); ++i)
+        if (list.item(i).text == "Alfa.kux") list.setSelectedItem(&list.item(i));
+      ui::keyToActiveControl(d, vbf::key::Down);
+      EXPECT_TRUE(d.cmdOpen.enabled()) << tab;
+      EXPECT_EQ(d.cmdDelete.enabled(), tab == 1);
+      ui::key(d, vbf::key::Return);
+      EXPECT_FALSE(d.shown()) << tab;
+    });
+    EXPECT_EQ(dialog.txtFN.text(), alfa) << tab;
+  }
+}
+
 // Another tab forgets the choice made on the one left: Open is closed and nothing stays selected.
 TEST_F(StartDialogTest, ATabChangeClosesTheCommandsAndEmptiesTheName) {
   const std::string alfa = make_task("Alfa", "");

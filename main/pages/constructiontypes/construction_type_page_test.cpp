@@ -142,6 +142,20 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   auto& p = Open();
   EXPECT_EQ(p.lblSum[2].caption(), "0,315 W/m2K");  // 1 / (0.13 + 0.5 + 2.5 + 0.04)
   EXPECT_EQ(p.Combo5[0].toolTipText(), "neměněná konstrukce (v celé budově)");  // the whole long entry
+  // Enter goes from the name through the two lists beside and under it, not to the values under the
+  // layers first.
+  ASSERT_TRUE(p.txtString.setFocus());
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_EQ(p.activeControl(), &p.Combo3) << p.activeControl()->name();
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_EQ(p.activeControl(), &p.Combo1) << p.activeControl()->name();
+  // Under the layers: the surface's emissivity and absorptance, the bridges' surcharge, the lists.
+  ASSERT_TRUE(p.txtNumber[3].setFocus());
+  for (vbf::Control* next : {static_cast<vbf::Control*>(&p.txtNumber[5]), static_cast<vbf::Control*>(&p.txtNumber[2]),
+                             static_cast<vbf::Control*>(&p.Combo5[0])}) {
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl(), next) << p.activeControl()->name() << p.activeControl()->index();
+  }
   // Enter goes across a layer row, then on to the next row.
   ASSERT_TRUE(p.txtNazev[0].setFocus());
   vbf::ui::keyToActiveControl(p, 13);
@@ -156,13 +170,14 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   ASSERT_TRUE(p.Combo5[0].setFocus());
   vbf::ui::keyToActiveControl(p, 13);
   EXPECT_EQ(p.activeControl(), &p.Combo5[0]);  // the changed-construction list takes no Enter
-  // The kind and arrangement lists offer no text editing and pass Enter on without changing.
+  // The kind and arrangement lists offer no text editing and take Enter without changing: the kind
+  // passes it on to the arrangement, the page's last input, which keeps the focus.
   for (vbf::ComboBox* list : {&p.cmbTypKce, &p.cmbUsporadani}) {
     ASSERT_TRUE(list->setFocus()) << list->name();
     const int chosen = list->listIndex();
     for (int item : {3, 4, 5}) EXPECT_FALSE(p.skeleton().mnuUpravyItem[item].enabled()) << list->name() << item;
     vbf::ui::keyToActiveControl(p, 13);
-    EXPECT_NE(p.activeControl(), list) << list->name();
+    EXPECT_EQ(p.activeControl(), list == &p.cmbTypKce ? &p.cmbUsporadani : list) << list->name();
     EXPECT_EQ(list->listIndex(), chosen) << list->name();
   }
   p.GoToNextForm();
@@ -1580,7 +1595,7 @@ TEST_F(ConstructionTypePageTest, ARowTakenOutKeepsItsValuesAndStopsCounting) {
 }
 
 // The limits of the heat capacity hold at their ends; a layer moved down stays in the layer clipboard;
-// the two choice lists offer no text editing and pass Enter on without changing their choice.
+// the two choice lists offer no text editing and take Enter without changing their choice.
 TEST_F(ConstructionTypePageTest, MovedLayerStaysInTheClipboardAndTheListsPassEnterOn) {
   for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
     std::ofstream(tmp.path() / name) << "";
@@ -1615,7 +1630,7 @@ TEST_F(ConstructionTypePageTest, MovedLayerStaysInTheClipboardAndTheListsPassEnt
     ASSERT_TRUE(list->setFocus());
     for (int item : {3, 4, 5}) EXPECT_FALSE(edit[item].enabled()) << list->name() << item;
     vbf::ui::key(p, vbf::key::Return);
-    EXPECT_NE(p.activeControl(), list);
+    EXPECT_EQ(p.activeControl(), list == &p.cmbTypKce ? &p.cmbUsporadani : list);  // the last keeps it
     EXPECT_EQ(list->listIndex(), chosen);
   }
 }

@@ -123,10 +123,15 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   wireFields();
   wireFavourites();
   wireFavouriteMaterials();
-  // Enter and Tab go across a layer row before the next layer.
-  std::vector<std::vector<vbf::Control*>> rows;
+  // Enter and Tab go through the page as it shows its inputs: the name, the two lists and the direct
+  // entry under them, then across a layer row before the next layer, then the values under the
+  // layers column by column and the lists at the foot.
+  std::vector<std::vector<vbf::Control*>> rows{
+      {&txtString, &Combo3, &Combo1, &txtU, &txtUN, &Combo5[1], &chk2plast, &Combo4}};
   for (int i = 0; i < kLayers; ++i)
     rows.push_back({&chkVrstva[i], &txtNazev[i], &txtD[i], &txtLambda[i], &txtC[i], &txtRo[i], &chkU[i]});
+  rows.push_back({&txtNumber[0], &txtNumber[1], &txtNumber[3], &txtNumber[5], &txtNumber[2], &Combo5[0], &cmbTypKce,
+                  &cmbUsporadani});
   TabOrderByRows(*this, rows);
   Load += [this] {
     // The frames round the lists are as high as a list on this screen, centred on their lists.

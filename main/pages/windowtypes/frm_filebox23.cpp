@@ -155,6 +155,18 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   SetWindowTypeHelpTags();
   wireFields();
   wireFavourites();
+  // Enter and Tab go through the page as it shows its inputs: the name and the three lists under it,
+  // the opening's basic values down the left, the frame's on the right, then the open tab's values
+  // (the option buttons, which keep Enter to themselves, after them).
+  std::vector<vbf::Control*> order{&txtString, &Combo8, &txtUN, &cmbZadaniU, &cmbTypVypoctu};
+  for (int i : {0, 1, 11, 20, 21, 19}) order.push_back(&txtNumber[i]);
+  order.insert(order.end(), {&chkProcento, &chkStand, &txtNumber[2], &txtSirkaRamu});
+  for (int i : {3, 4, 5, 6, 7, 8}) order.push_back(&txtNumber[i]);
+  order.insert(order.end(), {&chkDruhaVypln, &chkPlnaVypln, &txtNumber[13], &txtNumber[14], &chkParapet,
+                             &txtNumber[15], &txtNumber[16], &txtNumber[9], &txtNumber[10], &txtNumber[12],
+                             &txtNumber[22], &Combo9, &chkVlivDopadu, &cmbPocetSkel, &cmbTypPokoveni, &txtNumber[17],
+                             &txtNumber[18]});
+  TabOrderByRows(*this, {order});
   TypePageLife life;
   life.file = common::records::task_file_path(context_.taskBase, "DT7");
   life.startForm = context_.startForm;

@@ -481,6 +481,23 @@ TEST_F(WindowTypePageTest, EnterLeavesTheCodeListOnlyInTheDetailedMethodAndNever
   ASSERT_TRUE(p.unload());
 }
 
+// Enter goes from the name to the lists under it, and from the height to the slope beside it, not
+// through every value of the glazing first.
+TEST_F(WindowTypePageTest, EnterFollowsThePageFromTheNameDown) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  vbf::ui::choose(p.cmbZadaniU, 0);
+  const std::pair<vbf::Control*, vbf::Control*> steps[] = {
+      {&p.txtString, &p.Combo8}, {&p.txtNumber[1], &p.txtNumber[11]}, {&p.txtNumber[8], &p.chkParapet}};
+  for (const auto& [from, to] : steps) {
+    ASSERT_TRUE(from->setFocus()) << from->name() << from->index();
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl(), to) << from->name() << from->index() << " -> " << p.activeControl()->name()
+                                     << p.activeControl()->index();
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(WindowTypePageTest, LoweredUgReachesTheOpeningsAndTheirWalls) {
   builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
