@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace calculators {
@@ -46,6 +47,34 @@ TEST_F(RoomIndexDialogTest, HandsBackTheShownIndexAndNothingAfterStornoOrTheClos
   d.show();
   ASSERT_TRUE(d.unload());
   EXPECT_FALSE(d.result());
+}
+
+TEST_F(RoomIndexDialogTest, KeysAreFilteredAndLeavingRewritesTheNumber) {
+  frmIndex d(rt, ',');
+  d.show();
+  vbf::ui::type(d.txtNumber[3], "2,50");
+  vbf::ui::click(d.cmdVypocitat);  // leaving the field writes the plain number
+  EXPECT_EQ(d.txtNumber[3].text(), "2,5");
+  EXPECT_EQ(d.lblMa.caption(), "0,80");
+  // Enter neither moves the focus nor presses a button; refused characters and pasting beep.
+  (void)d.txtNumber[1].setFocus();
+  const int beeps = host.beeps();
+  vbf::ui::sendKeys(d, "{ENTER}");
+  EXPECT_EQ(d.activeControl(), &d.txtNumber[1]);
+  EXPECT_EQ(d.lblMa.caption(), "0,80");
+  EXPECT_EQ(host.beeps(), beeps);
+  vbf::ui::sendKeys(d, "x");
+  vbf::ui::sendKeys(d, "^v");
+  vbf::ui::sendKeys(d, "+{INSERT}");
+  EXPECT_EQ(host.beeps(), beeps + 3);  // Enter was silent
+  EXPECT_EQ(d.txtNumber[1].text(), "4");
+  EXPECT_EQ(d.lblMa.caption(), "0,80");  // a cancelled key changes nothing
+  // An emptied field reads 0 on leaving, and the rewrite clears the computed result.
+  (void)d.txtNumber[2].setFocus();
+  d.txtNumber[2].setText("");
+  (void)d.txtNumber[1].setFocus();
+  EXPECT_EQ(d.txtNumber[2].text(), "0");
+  EXPECT_EQ(*d.result(), "0");
 }
 
 }  // namespace
