@@ -406,6 +406,70 @@ TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused
   EXPECT_EQ(devices.textMatrix(8, 3) + "/" + devices.textMatrix(8, 4) + "/" + devices.textMatrix(8, 10), "70/5/1");
 }
 
+// Both humidity kinds with their three devices: editing the middle one names the other two by their
+// slots, shows the stored shares and writes the boxes back to the kind's own grid rows; a fourth device
+// is refused with the kind's own limit text, before any dialog opens.
+TEST_F(ZoneSourcesTest, HumidityDevicesEditInTheirSlotsAndAFourthIsRefused) {
+  struct Case {
+    zonedialogs::HumidityPurpose purpose;
+    const char* dialog;
+    int firstRow;
+    const char *edited, *other1, *other3, *editCaption, *editOk, *limit;
+  };
+  const Case cases[] = {
+      {zonedialogs::HumidityPurpose::Dehumidification, "frmZdrojOdvlhc", 7, "Upravované zařízení:", "1. zařízení:",
+       "3. zařízení:", "Úprava zařízení pro odvlhčování vnitřního vzduchu", "Aktualizovat zařízení",
+       "V zóně mohou být maximálně 3 zařízení na odvlhčování vzduchu.\r\nDalší zařízení pro odvlhčování nelze přidat."},
+      {zonedialogs::HumidityPurpose::Humidification, "frmZdrojZvlhc", 4, "Upravovaný zdroj:", "1. zdroj:", "3. zdroj:",
+       "Úprava zařízení pro zvlhčování vnitřního vzduchu", "Aktualizovat zdroj",
+       "V zóně mohou být maximálně 3 zdroje zvlhčování vzduchu.\r\nDalší zdroj zvlhčování nelze přidat."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    const int purpose = static_cast<int>(c.purpose);
+    zonedialogs::testing::WriteEquipmentFile(
+        task.base + "DT5", {zonedialogs::testing::HumidityDevice("A", purpose, 80), zonedialogs::testing::HumidityDevice("B", purpose, 70),
+                            zonedialogs::testing::HumidityDevice("C", purpose, 60), zonedialogs::testing::HumidityDevice("D", purpose, 50)});
+    auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+    const char* names[] = {"A", "B", "C"};
+    const char* shares[] = {"50", "30", "20"};
+    for (int k = 0; k < 3; ++k) {
+      devices.setTextMatrix(c.firstRow + k, 1, names[k]);
+      devices.setTextMatrix(c.firstRow + k, 2, shares[k]);
+    }
+    page->StoreCurrentForm();
+    host.onModal(c.dialog, [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<zonedialogs::frmZdrojVlhkost&>(f);
+      EXPECT_EQ(d.caption(), c.editCaption);
+      EXPECT_EQ(d.cmdOK.caption(), c.editOk);
+      EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption() + "|" + d.Label10[2].caption(),
+                std::string(c.other1) + "|" + c.edited + "|" + c.other3);
+      EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text() + "|" + d.txtNumb[2].text(), "50.0|30.0|20.0");
+      EXPECT_TRUE(d.txtNumb[2].visible());
+      for (int i = 0; i < d.cmbZdroj.listCount(); ++i)
+        if (d.cmbZdroj.list(i) == "D") d.cmbZdroj.setListIndex(i);
+      d.txtNumb[0].setText("45");
+      d.txtNumb[1].setText("35.5");
+      d.txtNumb[2].setText("19.5");
+      ui::click(d.cmdOK);
+    });
+    const int editedSlot = 2;
+    if (c.purpose == zonedialogs::HumidityPurpose::Dehumidification) EditDehumidificationDevice(*page, editedSlot);
+    else EditHumidificationDevice(*page, editedSlot);
+    EXPECT_EQ(devices.textMatrix(c.firstRow, 1) + "|" + devices.textMatrix(c.firstRow + 1, 1) + "|" +
+                  devices.textMatrix(c.firstRow + 2, 1),
+              "A|D|C");
+    EXPECT_EQ(devices.textMatrix(c.firstRow, 2) + "|" + devices.textMatrix(c.firstRow + 1, 2) + "|" +
+                  devices.textMatrix(c.firstRow + 2, 2),
+              "45|35.5|19.5");
+    host.expectMsgBox(vbf::Text{c.limit}, vbf::MsgResult::OK);
+    if (c.purpose == zonedialogs::HumidityPurpose::Dehumidification) AddDehumidificationDevice(*page);
+    else AddHumidificationDevice(*page);
+    for (int k = 0; k < 3; ++k) devices.setTextMatrix(c.firstRow + k, 1, "");
+    page->StoreCurrentForm();
+  }
+}
+
 // The humidification twin lists only humidifiers that humidify, shows the chosen one on its own panel
 // with the user's own carrier named, and takes the zone's first humidifier at 100 %.
 TEST_F(ZoneSourcesTest, TheHumidificationDialogListsWorkingHumidifiersAndShowsTheChosenOne) {
