@@ -1771,6 +1771,45 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
     EXPECT_EQ(shownToCatalogue.count(composition), 0u) << composition;
 }
 
+// From the fourth layer row down only twelve page rows are left: catalogue rows 12 to 14 have no row
+// to land on. The catalogue's name comes with the setting on, and never into a type already in use.
+TEST_F(ConstructionTypePageTest, ACatalogueConstructionFromALowRowDropsWhatHasNoRowAndSparesAUsedName) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  CatalogueConstruction entry{{"Nazev", "  Stěna z katalogu "}, {"TypZadaniNK", "detailní (skladba konstrukce)"},
+                              {"Chk0", "1"}, {"Nazev0", "Omítka"}, {"D0", "0,01"}, {"Lambda0", "0,8"},
+                              {"Chk1", "1"}, {"Nazev1", "Cihla"}, {"D1", "0,3"},   {"Lambda1", "0,6"}};
+  for (int i : {10, 11, 12, 14}) {
+    entry["Chk" + std::to_string(i)] = "1";
+    entry["Nazev" + std::to_string(i)] = "Vrstva " + std::to_string(i);
+    entry["D" + std::to_string(i)] = "0,05";
+  }
+  fromCatalogue = entry;
+  ASSERT_TRUE(shell::WriteSwitch(state.store, shell::keys::InsertCatName, true));
+  auto& p = Open();
+  p.txtNazev[5].setText("Pod cílem");  // a filled row below the focused one is emptied
+  vbf::ui::click(p.txtNazev[3]);
+  p.TakeCompositionFromCatalogue(false);
+  EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // above the focused row: kept
+  EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+  EXPECT_EQ(p.txtNazev[3].text(), "Omítka");
+  EXPECT_EQ(p.txtNazev[4].text(), "Cihla");
+  for (int t = 5; t <= 12; ++t) {
+    EXPECT_EQ(p.chkVrstva[t].value(), 0) << t;
+    EXPECT_EQ(p.txtNazev[t].text(), "") << t;
+    EXPECT_EQ(p.txtD[t].text(), "0") << t;
+    EXPECT_EQ(p.chkU[t].value(), 1) << t;
+  }
+  EXPECT_EQ(p.txtNazev[13].text(), "Vrstva 10");
+  EXPECT_EQ(p.chkVrstva[14].value(), 1);
+  EXPECT_EQ(p.txtNazev[14].text(), "Vrstva 11");  // the last catalogue row that still lands
+  EXPECT_EQ(p.txtString.text(), "Stěna z katalogu");
+
+  p.txtString.setText("Stěna");
+  p.chkUsed.setValue(1);
+  p.TakeCompositionFromCatalogue(false);
+  EXPECT_EQ(p.txtString.text(), "Stěna");
+}
+
 }  // namespace
 }  // namespace pages
 
