@@ -3072,6 +3072,14 @@ TEST_F(UsageProfilePageTest, TheListMarksBothOfTwoEqualNames) {
   EXPECT_EQ(list.item(2).text, " BYT");
   ASSERT_NE(list.selectedItem(), nullptr);
   EXPECT_EQ(list.selectedItem()->index, 3);
+  // A profile in use is never the duplicate itself, but the other one bearing its name still is.
+  p.SelectFormFromList(1);
+  p.chkUsed.setValue(1);
+  p.SelectFormFromList(3);
+  ASSERT_EQ(list.itemCount(), 3);
+  const char* withUsed[] = {"12", "11", "4"};
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(list.item(k).smallIcon, withUsed[k - 1]) << list.item(k).text;
+  EXPECT_EQ(list.selectedItem()->index, 3);
 }
 
 // Each cell of a row comes from the stored record by its own pattern; a ventilation type outside the
