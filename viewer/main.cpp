@@ -1,8 +1,8 @@
 // main.cpp: the entry point of the protocol viewer Kalorin2023ED. The arguments after the program
 // name are the main protocol's path and, optionally, "/n" (printing forbidden). The window needs a
-// display; without one the program says so. A start on a protocol that a running viewer shows (the
-// task computed again) hands it to that viewer, which reads the new protocols and comes to the front,
-// and ends: the user never reads an old protocol in a window under the new one.
+// display; without one the program says so. A start on a protocol that a running viewer shows hands
+// it to that viewer, which reads the protocols again if the task was computed since, and comes to the
+// front, and ends: the user never reads an old protocol in a window under the new one.
 #include <QCoreApplication>
 #include <memory>
 

@@ -40,6 +40,19 @@ std::array<std::string, kTabCount> ProtocolPaths(const std::string& protocol) {
   return paths;
 }
 
+std::array<ProtocolFileStamp, kTabCount> ProtocolStamps(const std::array<std::string, kTabCount>& paths) {
+  std::array<ProtocolFileStamp, kTabCount> stamps;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(paths[i], ec);
+    if (ec) continue;
+    const auto size = std::filesystem::file_size(paths[i], ec);
+    if (ec) continue;
+    stamps[i] = {true, size, written};
+  }
+  return stamps;
+}
+
 std::string TaskBase(const std::string& protocol) {
   const common::SplitPathResult split = common::SplitPath(protocol);
   const std::size_t dot = split.file_name.rfind('.');

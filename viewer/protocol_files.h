@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,16 @@ struct CommandLine {
 // without its extension, E the extension). Each names the existing file found without regard to
 // letter case, else the path as built.
 [[nodiscard]] std::array<std::string, kTabCount> ProtocolPaths(const std::string& protocol);
+
+// What the viewer read of each tab's file (absent, else size and modification time), so that a
+// later start on the same protocol can tell a new calculation from a second look at the same one.
+struct ProtocolFileStamp {
+  bool present = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written{};
+  bool operator==(const ProtocolFileStamp&) const = default;
+};
+[[nodiscard]] std::array<ProtocolFileStamp, kTabCount> ProtocolStamps(const std::array<std::string, kTabCount>& paths);
 
 // The task base of a protocol path: the path up to and including its last "." (the path + "." when
 // the file name has none).

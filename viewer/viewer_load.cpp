@@ -23,6 +23,7 @@ void frmVystup::Fatal(int textId) {
 void frmVystup::LoadProtocols(const CommandLine& line) {
   taskProtocol_ = line.protocol;
   paths_ = ProtocolPaths(line.protocol);
+  readStamps_ = ProtocolStamps(paths_);
   // The protocols of a failed run may be a mix of two runs.
   if (!common::ResultsFileIsWhole(paths_[0])) {
     host().beep();
@@ -47,6 +48,7 @@ void frmVystup::LoadProtocols(const CommandLine& line) {
 }
 
 void frmVystup::ShowProtocolsAgain() {
+  if (ProtocolStamps(ProtocolPaths(taskProtocol_)) == readStamps_) return;
   if (std::any_of(modified_.begin(), modified_.end(), [](bool m) { return m; })) {
     host().beep();
     const vbf::MsgResult answer =

@@ -83,8 +83,8 @@ TEST_F(ViewerTest, SiblingsAreFoundWithoutRegardToCase) {
   EXPECT_EQ(paths[9], (dir.path() / "ulohy" / "dum_PlaceneEnergie.out").string());
 }
 
-// A later start on the same protocol (the task computed again): the tabs show the new protocols;
-// unsaved changes are dropped only when the user agrees.
+// A later start on the same protocol: after a new calculation the tabs show the new protocols and
+// unsaved changes are dropped only when the user agrees; without one the window keeps its edits.
 TEST_F(ViewerTest, ShownAgainItReadsTheNewProtocols) {
   File("dum.out");
   File("dum_REFERENCE.out");
@@ -102,6 +102,12 @@ TEST_F(ViewerTest, ShownAgainItReadsTheNewProtocols) {
 
   w.Text[1].setText("moje úprava");
   ASSERT_TRUE(w.modified(0));
+  // Asked for once more without a new calculation: nothing to read, the edit stays, no question.
+  w.ShowProtocolsAgain();
+  EXPECT_EQ(w.Text[1].text(), "moje úprava");
+  EXPECT_TRUE(w.modified(0));
+
+  File("dum.out", std::string(again) + " ");
   host.expectMsgBox(vbf::Contains("Neuložené úpravy"), MsgResult::No);
   w.ShowProtocolsAgain();
   EXPECT_EQ(w.Text[1].text(), "moje úprava");

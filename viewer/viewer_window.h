@@ -61,8 +61,9 @@ class frmVystup : public vbf::Form {
   [[nodiscard]] char decimalSeparator() const { return decimalSeparator_; }
   [[nodiscard]] const printing::PrintSettings& printSettings() const { return printSettings_; }
 
-  // A later start on the same protocol (a new calculation of the task): the tabs read the task's
-  // protocols again; with unsaved changes only when the user agrees.
+  // A later start on the same protocol: after a new calculation of the task the tabs read its
+  // protocols again, with unsaved changes only when the user agrees; when the files are still the
+  // ones read (the protocol asked for once more), the window keeps what it shows, edits included.
   void ShowProtocolsAgain();
 
   // Writes tab n (1..10) to the path through a temporary file; false when it failed (reported).
@@ -122,6 +123,7 @@ class frmVystup : public vbf::Form {
   // file a Save As has since made the first tab's target.
   std::string taskProtocol_;
   std::array<bool, kTabCount> modified_{};
+  std::array<ProtocolFileStamp, kTabCount> readStamps_{};
   bool windowActive_ = false;
   bool printingAllowed_ = true;
   char decimalSeparator_ = '.';

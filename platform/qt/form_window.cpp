@@ -549,11 +549,17 @@ void FormWindow::showWindow() {
             const QSize outer = w->size() + decoration();
             w->move(onScreen(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
         }
+    const bool firstShow = !shownOnce_;
     shownOnce_ = true;
     applyModality(form().isModal());
     if (form().windowState() == 2) w->showMaximized();
     else if (form().windowState() == 1) w->showMinimized();
     else w->show();
+    // A child without a place of its own gets the area's least-overlap place, which beside a wide
+    // child lies mostly outside the area: it is brought into the area like a stored place.
+    if (firstShow && sub_ && form().left() == 0 && form().top() == 0 && !sub_->isMaximized() &&
+        !sub_->isMinimized())
+        sub_->move(onScreen(sub_->pos(), sub_->size()));
     // A maximised child takes the area's size while the screen follows the runtime: the form hears
     // of it once that is done, as of the user's own change.
     if (sub_ && sub_->isMaximized())

@@ -336,6 +336,30 @@ public:
     vbf::CommandButton cmdVysledky{*this, "cmdVysledky"};
 };
 
+// A second wide task window opened without a place of its own stands inside the frame's area, not
+// beside the first one, where it would hang out of the area.
+TEST_F(RendererWindowTest, ASecondWideMdiChildOpensInsideTheFramesArea) {
+    frmRamec frame(rt);
+    frame.show();
+    frmUlohaOkno first(rt, frame, "DumZaklad");
+    first.setWidth(9000);
+    first.show();
+    frmUlohaOkno second(rt, frame, "DumIzolace");
+    second.setWidth(9000);
+    second.show();
+    host.doEvents();
+    renderer.syncAll();
+    auto* sub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(second));
+    ASSERT_NE(sub, nullptr);
+    const QSize area = sub->mdiArea()->viewport()->size();
+    ASSERT_LE(sub->width(), area.width());
+    EXPECT_GE(sub->x(), 0);
+    EXPECT_LE(sub->x() + sub->width(), area.width());
+    EXPECT_LE(sub->y() + sub->height(), std::max(area.height(), sub->height()));
+    (void)second.unload();
+    (void)first.unload();
+}
+
 TEST_F(RendererWindowTest, AChosenMdiChildComesToTheFrontOverOneWithAFocusedButton) {
     frmRamec frame(rt);
     frame.show();
