@@ -406,6 +406,22 @@ TEST_F(WindowsPageTest, ClosingChecksTheFormsAndUpdatesTheWalls) {
   page.reset();
 }
 
+// The two Slovak calculations assess no U,N,20: a form without one closes without the question.
+TEST_F(WindowsPageTest, ClosingUnderTheSlovakCalculationsAsksNoUN20) {
+  state.options.CheckFormsOnClose = true;
+  for (const int16_t calculation : {1, 2}) {
+    SCOPED_TRACE(calculation);
+    builder.task().set_i16("TypVypoctu", calculation);
+    builder.write();
+    Open(openings());
+    page->GoToNextForm();
+    page->cmbTyp.setListIndex(7);  // individual input: no U,N,20
+    EXPECT_TRUE(page->ClosePage());
+    page->unload();
+    page.reset();
+  }
+}
+
 // The closing leaves out an empty form and one without a size or count (asked first when the checks are
 // on, silently when off); a wall that its grown window would make negative is asked about, and kept as
 // it was when the user stays.
