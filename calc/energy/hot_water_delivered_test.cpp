@@ -404,10 +404,40 @@ TEST(HotWaterFuel, BySourceKind) {
   chp.akt_Qw_distr = 1000;
   EXPECT_NEAR(HotWaterSourceFuel(chp, 1, 0).fuel, 1250, 0.01);
   EXPECT_NEAR(HotWaterSourceFuel(chp, 1, 0).electricity, 750, 0.01);
+  // The curve holds its end values beyond -15 and 15 °C.
+  EXPECT_NEAR(HotWaterSourceFuel(pump, 1, -20).fuel, 3500, 0.01);  // COP 1
+  EXPECT_NEAR(HotWaterSourceFuel(pump, 1, 16).fuel, 3500.0f / 6, 0.01);
+  // The reference variants burn every kind at the reference efficiency; an unknown kind burns nothing.
+  pump.Ucinnost_ref = chp.Ucinnost_ref = 80;
+  for (const ZdrojTV* source : {&pump, &chp})
+    EXPECT_NEAR(HotWaterSourceFuel(*source, 2, 0).fuel, source->akt_Qw_distr / 0.8f, 0.01);
+  EXPECT_EQ(HotWaterSourceFuel(pump, 2, 0).ambient, 0.0f);
+  ZdrojTV other = chp;
+  other.TypZdroje = 4;
+  EXPECT_EQ(HotWaterSourceFuel(other, 1, 0).fuel, 0.0f);
   ZdrojTV broken;  // efficiency 0: no infinity
   broken.akt_Qw_distr = 1000;
   EXPECT_EQ(HotWaterSourceFuel(broken, 1, 0).fuel, 0.0f);
   EXPECT_EQ(HotWaterSourceFuel(broken, 2, 0).fuel, 0.0f);
+}
+
+// The zone's own PV hot-water tank covers what the collectors left before any source: 400 Wh of the
+// 1000 Wh at 95 %, the electricity 421.05 Wh; a tank of another kind of storage gives nothing.
+TEST(HotWaterFuel, OwnPvTankComesBeforeTheSources) {
+  for (const uint8_t kind : {uint8_t{2}, uint8_t{1}}) {
+    testing::DeliveredEnergyFixture f(1);
+    Zone& zone = f.rc->Zones.At(1);
+    zone.fv_TypAkumulace = kind;
+    zone.fv_MaxKapacitaZasobniku = 5000;
+    zone.fv_TeploVZasobniku = 400;
+    zone.fv_UcinnostOhrevuTV = 95;
+    const float e = SettleHotWaterSources(*f.run, DeliveredZoneHour{1, 1, 1, 1, 1}, 1000, 0, 0);
+    const float electricity = kind == 2 ? 400.0f / 0.95f : 0.0f;
+    EXPECT_NEAR(e, electricity, 0.01) << int(kind);
+    EXPECT_NEAR(zone.QfuelW_fv[1], electricity / 1000, 1e-5);
+    EXPECT_FLOAT_EQ(zone.fv_TeploVZasobniku, kind == 2 ? 0.0f : 400.0f);
+    EXPECT_NEAR(zone.akt_QW_distr, kind == 2 ? electricity : 0.0f, 0.01);
+  }
 }
 
 // The PV storage and waste heat of other zones, taken from the zones the pass listed at its start,
