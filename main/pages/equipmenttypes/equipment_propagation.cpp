@@ -191,7 +191,9 @@ void CopyGenerator(ZoneRecord& z, const EquipmentRecord& t) {
   z.set_f32("gen_fNPE", t.f32("GeneratorCarrierPrimaryFactor"));
   z.set_f32("gen_fCO2", t.f32("GeneratorCarrierCo2Factor"));
   z.set_i16("gen_Energonositel", static_cast<int16_t>(std::nearbyint(t.f32("GeneratorCarrier"))));
-  z.set_text("gen_VlastniEN", t.text("GeneratorCarrierName").substr(0, 75));
+  // The zone's field keeps the first 75 letters; cutting the UTF-8 text by bytes would lose letters
+  // and leave half of an accented one.
+  z.set_text("gen_VlastniEN", t.text("GeneratorCarrierName"));
 }
 
 // One name slot: where its names lie, how many, which rule and texts, and what it receives.

@@ -3,6 +3,8 @@
 // that counts only while the zone takes its electricity from a generator.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
@@ -31,11 +33,19 @@ EquipmentRecord ColdSource(const char* name, int16_t type, float factor, float i
   return r;
 }
 
-EquipmentRecord Generator(const char* name, float efficiency) {
+EquipmentRecord Generator(const char* name, float efficiency, const std::string& carrier = "") {
   auto r = BlankEquipmentForm();
   r.set_text("Name", name);
   r.set_f32("GeneratorEfficiency", efficiency);
+  r.set_text("GeneratorCarrierName", carrier);
   return r;
+}
+
+// n times the two-byte letter "č".
+std::string Hooks(std::size_t n) {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s += "č";
+  return s;
 }
 
 class EquipmentPropagationTest : public ::testing::Test {
@@ -52,7 +62,7 @@ TEST_F(EquipmentPropagationTest, ColdSourcesTakeTheirKindsFieldsAndTheGeneratorC
       ColdSource("Abs", 9, 0.7f, 80, 0),     // absorption without outside heat, status not decided
       ColdSource("Komp", 1, 3.5f, 50, 1),    // compressor, changed
       ColdSource("Volne", 10, 0, 0, 2),      // free cooling: valid without a cooling factor; unchanged
-      Generator("Gen", 30)};
+      Generator("Gen", 30, Hooks(80))};
   auto& zone = builder.add<rec::ZoneRecordLayout>(rec::new_zone_record());
   zone.set_text("chl_Zdroj.Nazev", " abs", 0);
   zone.set_text("chl_Zdroj.ZdrojTepla.Nazev", "Stary", 0);
@@ -84,6 +94,8 @@ TEST_F(EquipmentPropagationTest, ColdSourcesTakeTheirKindsFieldsAndTheGeneratorC
   EXPECT_EQ(z.u8("chl_Zdroj.MenenyZdroj", 6), 0);
   EXPECT_FLOAT_EQ(z.f32("gen_Ucinnost"), 11);  // not a generator zone: its slot is not looked at
   EXPECT_FLOAT_EQ(zones[1].f32("gen_Ucinnost"), 30);
+  // The zone keeps the first 75 letters of the carrier's name, accented ones counted as one letter each.
+  EXPECT_EQ(zones[1].text("gen_VlastniEN"), Hooks(75));
 }
 
 TEST_F(EquipmentPropagationTest, AnInvalidNamedTypeRefusesWithItsSlotsText) {

@@ -731,6 +731,24 @@ TEST_F(ZoneSystemsConfigTest, SystemNamesAreCleanedAndCutOnStoring) {
   EXPECT_EQ(name.text(), "Kotel hlavní");
 }
 
+// The air-device lists take no text commands while they have the focus; the other edit commands stay.
+TEST_F(ZoneSystemsConfigTest, AirDeviceListsTurnTheTextCommandsOffWhileFocused) {
+  Open();
+  auto& items = page->skeleton().mnuUpravyItem;
+  Check("chkChlazeni").setValue(1);
+  for (int k : {0, 4}) {
+    SCOPED_TRACE(k);
+    Check("chkTypSoustavy", k).setValue(1);
+    vbf::ui::chooseTab(page->SSTab3, k == 0 ? 2 : 5);
+    const bool undo = items[0].enabled();
+    ASSERT_TRUE(Combo("cmbTypVZT", k == 0 ? 0 : 1).setFocus());
+    for (int i : {3, 4, 5}) EXPECT_FALSE(items[i].enabled()) << i;
+    EXPECT_EQ(items[0].enabled(), undo);
+    ASSERT_TRUE(page->ctl<vbf::TextBox>("txtString").setFocus());
+    for (int i : {3, 4, 5}) EXPECT_TRUE(items[i].enabled()) << i;
+  }
+}
+
 // As the user types: the comma is refused, the spaces stay until the field is left by Enter.
 TEST_F(ZoneSystemsConfigTest, TypedSystemNameKeepsItsSpacesUntilEnterMovesOn) {
   Open();
