@@ -82,7 +82,7 @@ TaskDate TaskDateOf(const std::string& path) {
 frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, char decimal_separator,
                    StartDialogDirectories directory_dialogs)
     : vbf::Form(rt, "frmFirst"),
-      Image1(*this, "Image1", {0}), Label5(*this, "Label5", {0, 1, 2}), SSTab1(*this, "SSTab1"),
+      Image1(*this, "Image1", {0}), Image2(*this, "Image2", {0, 1}), Label5(*this, "Label5", {0, 1, 2}), SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"), Label4(*this, "Label4"),
       Label6(*this, "Label6"), lblDirDat(*this, "lblDirDat"),
       txtJmeno(*this, "txtJmeno"), txtZony(*this, "txtZony"),
@@ -108,6 +108,8 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
   Label5[1].setAlignment(1);
   Image1[0].setStretch(true);  // the banner of the task windows' panel, across the dialog's width
   Image1[0].setPicture(common::StandardPanelPicturePath());
+  Image2[0].setPicture(common::ToolbarPicturePath("OPEN.bmp"));
+  Image2[1].setPicture(common::ToolbarPicturePath("NOTICE.bmp"));
   Label6.setAlignment(1);  // it ends at the zone count beside it
   buildViewToolbar();
   lstView2.addColumn(str(873), 1440, 0, "ULOHA");
@@ -342,6 +344,7 @@ void frmFirst::layoutNewTab() {
   Label6.setLeft(txtZony.left() - 4590);
   Label5[2].setLeft(txtZony.left() - 5565);
   Label5[0].setLeft(Label5[2].left());
+  Image2[1].setLeft(Label5[2].left() - 480);  // the note's sign stays beside it
   Label3.setLeft(right - Label3.width());
   cmdChange.setLeft(right - cmdChange.width());
   cmdDirDat.setLeft(cmdChange.left());
@@ -351,6 +354,7 @@ void frmFirst::layoutNewTab() {
   }
   cmdZorodor.setLeft(cmdDirDat.left() + cmdDirDat.width() - cmdZorodor.width());
   cmdKalorin.setLeft(cmdZorodor.left());
+  Image2[0].setLeft(cmdZorodor.left() - 720);
 }
 
 // Tab 1: the task list grows with the tab, the folder list above it takes a share of the height.

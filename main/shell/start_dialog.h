@@ -42,6 +42,7 @@ class frmFirst : public vbf::Form {
   void LoadStartDialogTexts();
 
   vbf::ControlArray<vbf::ImageBox> Image1;  // 0 the banner above the tabs, under the product title
+  vbf::ControlArray<vbf::ImageBox> Image2;  // on the new-task tab: 0 beside the import buttons, 1 beside the zone note
   vbf::ControlArray<vbf::Label> Label5;  // 1 the product's title above the tabs; 2 and 0 the zone note on tab 0
   vbf::TabControl SSTab1;
   vbf::Label Label1, Label2, Label3, Label4, Label6, lblDirDat;

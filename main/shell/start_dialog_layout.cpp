@@ -28,6 +28,8 @@ constexpr std::array kControls{
     ControlPlacement{"cmdDirDat", -1, 3652, 5280, 4300, 375, 0},
     ControlPlacement{"cmdKalorin", -1, 3652, 5760, 4300, 375, 0},
     ControlPlacement{"cmdZorodor", -1, 3652, 6180, 4300, 375, 0},
+    ControlPlacement{"Image2", 0, 2932, 5990, 240, 240, 0},
+    ControlPlacement{"Image2", 1, 1007, 2160, 240, 240, 0},
     // Tab 1: the tasks of a directory.
     ControlPlacement{"Label1", -1, 120, 450, 1000, 255, 1},
     ControlPlacement{"Dir1", -1, 1200, 420, 5726, 1531, 1},

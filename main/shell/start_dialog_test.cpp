@@ -471,6 +471,8 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     EXPECT_EQ(d.Label5[0].left(), d.txtZony.left() - 5565);
     EXPECT_EQ(d.cmdChange.left() + d.cmdChange.width(), right);
     EXPECT_EQ(d.lblDirDat.width(), d.txtJmeno.width());
+    EXPECT_EQ(d.Image2[0].left(), d.cmdZorodor.left() - 720);  // the import icon goes with its buttons
+    EXPECT_EQ(d.Image2[1].left(), d.Label5[2].left() - 480);   // the note's sign with the note
     EXPECT_EQ(d.Toolbar1.left(), d.Dir1.left() + d.Dir1.width() + 648);
     for (const vbf::Control* b : {&d.cmdChange, &d.cmdDirDat, &d.cmdDelete, &d.cmdRename, &d.cmdZorodor, &d.cmdKalorin})
       EXPECT_TRUE(b->flatBorder());
