@@ -168,6 +168,28 @@ TEST_F(EquipmentTest, TheHeatSourceBlockByTypeAndUse) {
   EXPECT_EQ(block(5), (std::vector<std::string>{g10, tabs, g10}));
 }
 
+// A heat source whose carrier or ENEX code no byte can hold is a damaged record: the writer stops and
+// leaves no protocol; the codes at the edges of a byte print as any other code.
+TEST_F(EquipmentTest, AHeatSourceCodeThatIsNoByteEndsTheWriter) {
+  EquipmentRecord& e = Next(0);
+  ZoneRecord& zone = task.add<ZoneRecordLayout>();
+  zone.set_text("vyt_Zdroj.Nazev", "Typ 0", 0);
+  struct Case {
+    int16_t carrier, enex;
+    bool written;
+  };
+  const Case cases[] = {{300, 0, false}, {-1, 0, false}, {0, 256, false}, {0, -5, false},
+                        {13, -1, false}, {255, 0, true},  {0, 255, true},  {13, 41, true}};
+  for (const Case& c : cases) {
+    e.set_i16("HeatCarrier", c.carrier);
+    e.set_i16("HeatSourceEnexCode", c.enex);
+    task.write();
+    EXPECT_EQ(WriteEquipmentProtocol(Run()), c.written ? ProtocolOutcome::Written : ProtocolOutcome::Failed)
+        << c.carrier << " " << c.enex;
+    EXPECT_EQ(std::filesystem::exists(Output("_TZB.out")), c.written) << c.carrier << " " << c.enex;
+  }
+}
+
 // The cold-source type chooses the lines: 9 and 12 absorption, 10 free cooling (condenser lines only
 // with a condenser value), anything else a compressor; a free-cooling source without condenser values
 // has one gap between its type line and the carrier.

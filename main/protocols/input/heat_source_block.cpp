@@ -5,6 +5,7 @@
 #include "common/string_table.h"
 #include "main/protocols/input/equipment_blocks.h"
 #include "main/protocols/input/equipment_names.h"
+#include "main/protocols/input/protocol_frame.h"
 #include "main/protocols/input/protocol_lines.h"
 
 namespace protocols {
@@ -14,6 +15,13 @@ using common::str;
 using common::records::EquipmentRecord;
 
 constexpr int kBoiler = 0, kHeatPump = 1, kCogeneration = 2, kDistrictHeating = 3;
+
+// The carrier and ENEX tables are looked up by a byte code: a stored code no byte can hold is a
+// damaged record, and the writer stops rather than print a name that was never chosen.
+int ByteCode(int code) {
+  if (code < 0 || code > 255) throw ProtocolFault("a code of the heat source is no byte");
+  return code;
+}
 
 void EfficiencyLines(ProtocolText& t, const EquipmentRecord& e, int type, int use) {
   const bool heating = use != 1;
@@ -74,10 +82,11 @@ void WriteHeatSourceBlock(ProtocolText& t, const EquipmentRecord& e) {
     EfficiencyLines(t, e, type, use);
   }
   t.Line(rtf::kGap3Row);
-  WriteCarrierLines(t, {e.i16("HeatCarrier") == 13, e.text("HeatCarrierName"), e.i16("HeatCarrier"),
+  const int carrier = e.i16("HeatCarrier");
+  WriteCarrierLines(t, {carrier == 13, e.text("HeatCarrierName"), carrier == 13 ? carrier : ByteCode(carrier),
                         e.f32("HeatCarrierPrimaryFactor"), e.f32("HeatCarrierCo2Factor")});
   t.Line(rtf::kGap3Row);
-  t.Line(EquipmentRow(29235, HeatSourceEnexName(e.i16("HeatSourceEnexCode"))));
+  t.Line(EquipmentRow(29235, HeatSourceEnexName(ByteCode(e.i16("HeatSourceEnexCode")))));
   if (type == kHeatPump) {
     t.Line(rtf::kGap3Row);
     if (e.f32("UsePerformanceCurves") == 1.0f) {
