@@ -213,6 +213,8 @@ class frmFilebox6 : public DataPage {
   // The type table's row of the name a type list shows (the last entry of that name), -1 for none.
   [[nodiscard]] int typeEntryOf(const vbf::ComboBox& list) const;
   static void setListIndexIn(vbf::ComboBox& list, int index);
+  // The narrow changed-construction list k (11..20) and its caption name the choice in full.
+  void showChangeChoiceTip(int k);
 
   UnheatedSpacePageContext context_;
   BridgeHandOver handOver_;

@@ -140,12 +140,7 @@ void frmFilebox6::wireFields() {
     };
   }
   // The interior constructions' narrow change lists show their choice in full, over the list and its caption.
-  for (int k = 11; k <= 20; ++k)
-    combo("cmbMenenaKce", k).Click += [this, k] {
-      const std::string chosen = combo("cmbMenenaKce", k).text();
-      combo("cmbMenenaKce", k).setToolTipText(chosen);
-      item<vbf::Label>("Label143", k - 1).setToolTipText(chosen);
-    };
+  for (int k = 11; k <= 20; ++k) combo("cmbMenenaKce", k).Click += [this, k] { showChangeChoiceTip(k); };
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
   wireRowNumbers();
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RefreshConstructionTree(); };
@@ -1111,6 +1106,12 @@ int frmFilebox6::typeEntryOf(const vbf::ComboBox& list) const {
 
 void frmFilebox6::setListIndexIn(vbf::ComboBox& list, int index) {
   list.setListIndex(index >= 0 && index < list.listCount() ? index : -1);
+}
+
+void frmFilebox6::showChangeChoiceTip(int k) {
+  const std::string chosen = combo("cmbMenenaKce", k).text();
+  combo("cmbMenenaKce", k).setToolTipText(chosen);
+  item<vbf::Label>("Label143", k - 1).setToolTipText(chosen);
 }
 
 }  // namespace pages

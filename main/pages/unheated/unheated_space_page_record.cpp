@@ -105,6 +105,8 @@ void frmFilebox6::showItems(const UnheatedSpaceRecord& r, const ItemGroup& g, bo
       }
     }
     if (bridges) continue;
+    // A stored choice equal to the one the cleared form holds raises no click: the tip is set here.
+    if (g.group == us::Group::OpaqueInterior) showChangeChoiceTip(11 + k);
     if (!exterior) {
       vbf::ComboBox& codes = combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k);
       const std::string stored = us::Slot((opaque ? "OpaqueTypeCode" : "GlazedTypeCode") + side, e).text(r.bytes());

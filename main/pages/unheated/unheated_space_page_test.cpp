@@ -470,6 +470,9 @@ TEST_F(UnheatedSpacePageTest, ShowingConvertsAndRoundsAsTheFormShowsIt) {
   EXPECT_EQ(page->txtNumber[5].text(), "12,5");
   EXPECT_EQ(page->combo("cmbOrient", 201).listIndex(), 9);
   EXPECT_EQ(page->combo("cmbOrient", 211).listIndex(), -1);  // no code 9 for openings
+  // The narrow change list names its stored choice in full, also the first entry a cleared form holds.
+  EXPECT_EQ(page->combo("cmbMenenaKce", 11).listIndex(), 0);
+  EXPECT_EQ(page->item<vbf::Label>("Label143", 10).toolTipText(), page->combo("cmbMenenaKce", 11).text());
   Box("txtVazba", 10).setText(" Nadpraží");                   // bridge names are stored as typed
   Box("txtKomentar_NKi", 0).setText(" stěna");                 // labels are trimmed
   page->txtNumber[3].setText("");
