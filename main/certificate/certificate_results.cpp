@@ -1,13 +1,18 @@
 // certificate_results.cpp: the steps of the results gate, each with its own box.
 #include "main/certificate/certificate_results.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
+#include <stdexcept>
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
 #include "common/results_whole.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
+#include "platform/text/decimal_text.h"
 
 namespace certificate {
 namespace {
@@ -54,6 +59,18 @@ std::string TypeRefusal(const ResultsCheck& check) {
                "podle vyhlášky MPO ČR....' a výpočet provést znovu.";
 }
 
+// A value of the results as a single. A number too large for one is nothing the calculation writes:
+// the file is damaged, and the check ends with the read-error box rather than reading it as 0.
+float ResultNumber(common::CXMLFileRead& reader, const std::string& path) {
+  std::string text = Trimmed(taskwindow::NodeText(reader, path));
+  const float value = taskwindow::XmlNumber(text);
+  if (value != 0.0f) return value;
+  std::replace(text.begin(), text.end(), ',', '.');
+  const std::optional<double> wide = platform::text::parse_decimal(text);
+  if (wide && !(std::fabs(*wide) <= std::numeric_limits<float>::max())) throw std::range_error(path);
+  return value;
+}
+
 bool Present(common::CXMLFileRead& reader, const std::string& path) {
   bool found = false;
   (void)reader.GetNodeValue(path, false, found);
@@ -70,7 +87,7 @@ bool CheckLoaded(vbf::Host& host, common::CXMLFileRead& reader, const ResultsChe
     return Refuse(host, true, check.missingReferenceMessage), true;
   if (!TypeAccepted(check.use, Trimmed(taskwindow::NodeText(reader, "//Building/CalculationType"))))
     return Refuse(host, true, TypeRefusal(check)), true;
-  auto number = [&](const char* path) { return taskwindow::NodeNumber(reader, std::string("//Building/") + path); };
+  auto number = [&](const char* path) { return ResultNumber(reader, std::string("//Building/") + path); };
   r.TiM_mean = number("Temperatures/TiM_mean");
   r.Te_design = number("Temperatures/Te_design");
   r.Uem = number("evlBuilding/MeanTransmittance/Uem");

@@ -58,6 +58,12 @@ TEST_F(ResultsGate, RefusesWithTheBoxOfTheFailingStep) {
       {"zero total", Building("VYHLASKA CZ", "300", "0"), "2023.0", Label(false),
        "Celková dodaná energie je nulová", true, true},
       {"variant: zero total is silent", Building("VYHLASKA CZ", "300", "0"), "2023.0", Label(true), "", true, true},
+      {"area too large for a single", Building("VYHLASKA CZ", "1e50", "9000"), "2023.0", Label(false),
+       "Data v souboru *.EXM mají starý formát nebo jsou poškozena.", true, true},
+      {"variant: total too large", Building("VYHLASKA CZ", "300", "-4E+39"), "2023.0", Label(true),
+       "Data pro vybranou doporučenou variantu mají starý formát", true, true},
+      {"a text that is no number still reads as 0", Building("VYHLASKA CZ", "300", "x"), "2023.0", Label(false),
+       "Celková dodaná energie je nulová", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -329,6 +329,32 @@ TEST_F(UnheatedUsePageTest, ClosingCorrectsTheVentilationOfIncludedSpaces) {
   EXPECT_EQ(uses[3].f32("VentilationTimeShare"), 10.0f);  // not included: not examined
 }
 
+TEST_F(UnheatedUsePageTest, NoToALaterQuestionKeepsTheCorrectionAlreadyAccepted) {
+  // An extract fan with supply air and a nominal exhaust flow below its average: first the flows are
+  // asked about, then the device kind.
+  auto r = Garage();
+  r.set_f32("VentilationTimeShare", 10);
+  r.set_text("DeviceTypeName", "Odtah");
+  r.set_u8("DeviceKind", 0);
+  r.set_f32("NominalSupplyFlow", 50);
+  r.set_f32("AverageSupplyFlow", 50);
+  r.set_f32("NominalExhaustFlow", 80);
+  r.set_f32("AverageExhaustFlow", 120);
+  // Behind a form that passes: the shown form is stored first, without the device the task lacks.
+  for (const auto& use : {Garage(), r}) builder.add<rec::UnheatedSpaceUseRecordLayout>(use);
+  auto& p = Open();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("č. 2 není zadaný jmenovitý průtok"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Title("Chyba v zadání zařízení pro dopravu vzduchu"),
+                    vbf::Contains("č. 2 je zadán odtahový ventilátor"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload()) << "No keeps the page open";
+  const auto stored = Uses()[1];
+  EXPECT_EQ(stored.f32("NominalExhaustFlow"), 120.0f) << "the accepted correction stays in the file";
+  EXPECT_EQ(stored.f32("NominalSupplyFlow"), 50.0f);
+  EXPECT_EQ(stored.f32("VentilationTimeShare"), 10.0f) << "the refused one is not made";
+  state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(UnheatedUsePageTest, AnOlderRecordIsShownIncluded) {
   auto old = Garage();
   old.set_text("VersionTag", "2020");
