@@ -76,11 +76,13 @@ void frmFilebox23::QuickChangeWholeWindow() {
 
 void frmFilebox23::ApplyWholeWindowChange(windowtypes::WholeWindowChange change) {
   const char sep = services().decimalSeparator();
+  setHourglass(true);
   std::vector<WindowTypeRecord> types = readAll();
   std::size_t first = 0;
   while (first < types.size() && !windowtypes::NameMatches(types[first].text("TypeName"), change.text, change.containing))
     ++first;
   if (first == types.size()) {
+    setHourglass(false);
     if (change.containing)
       host().msgBox("Zadaný text nebyl nalezen v žádném názvu konstrukce.", vbf::MsgButtons::OK,
                     vbf::MsgIcon::Critical, text(1078));
@@ -107,6 +109,7 @@ void frmFilebox23::ApplyWholeWindowChange(windowtypes::WholeWindowChange change)
   if (change.all) dialog.SSTab1.setTabEnabled(1, false);
   dialog.chkJmeno.setValue(1);
   dialog.chkJmeno.setEnabled(false);
+  setHourglass(false);
   shell::PlaceForm(dialog, services().shell.placement());
   dialog.show(true);
   if (!dialog.loaded() || !dialog.confirmed()) return;
