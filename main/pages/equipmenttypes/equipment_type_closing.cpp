@@ -33,6 +33,8 @@ void frmFilebox31::markTypesInUse() {
 
 void frmFilebox31::markExternalHeatSources() {
   if (pageFile() == nullptr) return;
+  // Every record display runs this scan of the whole file: the pointer says so, as at loading.
+  setHourglass(true);
   std::vector<EquipmentRecord> types = readAll();
   std::set<std::string> driving;
   for (const auto& r : types)
@@ -45,6 +47,7 @@ void frmFilebox31::markExternalHeatSources() {
     r.set_i16("UsedAsExternalHeatSource", mark);
     (void)pageFile()->write(i + 1, r.bytes());
   }
+  setHourglass(false);
 }
 
 bool frmFilebox31::heatsStoredColdSource(const EquipmentRecord& r) const {
