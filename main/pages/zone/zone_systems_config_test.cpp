@@ -650,8 +650,12 @@ TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
   Combo("cmbOdpad", 0).setListIndex(1);
   Combo("cmbOdpad", 0).setListIndex(0);
   EXPECT_TRUE(Number(119).enabled());
+  const vbf::Twips efficiency_width = Number(119).width();
+  page->ShowLimitMarker(119, true);  // an out-of-range efficiency goes off with its mark
   Combo("cmbOdpad", 1).setListIndex(0);
   EXPECT_FALSE(Number(119).enabled());
+  EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 119).visible());
+  EXPECT_EQ(Number(119).width(), efficiency_width);
   ASSERT_NE(page->CaptionOf("txtNumber", 119), nullptr);
   EXPECT_FALSE(page->CaptionOf("txtNumber", 119)->enabled());
   EXPECT_EQ(Number(119).text(), "85,0");
