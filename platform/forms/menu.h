@@ -1,8 +1,8 @@
 // menu.h: Menu, one menu item or top-level menu; its container is its parent menu. A caption of
 // "-" is a separator. Menu arrays are ControlArray<Menu>. Choosing an item (ui::menu) raises Click
 // of its top-level menu first (before the menu drops), then the item's Click; the focus stays.
-// Hidden top-level menus serve as pop-up menus (Form::popupMenu). F1 on a highlighted item
-// (ui::menuHelp) closes the menus and raises the item's HelpRequest: the context help of the item.
+// Hidden top-level menus serve as pop-up menus (Form::popupMenu). F1 on a highlighted item with a
+// help context (ui::menuHelp) closes the menus and raises the item's HelpRequest.
 #pragma once
 
 #include <string>

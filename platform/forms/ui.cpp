@@ -389,7 +389,7 @@ void menu(Menu& item) {
 void menuHelp(Menu& item) {
     (void)dropMenusOf(item);
     if (!item.visible() || item.isSeparator()) throw UserActionError("nabídka: " + item.name() + " není dostupná");
-    item.HelpRequest();
+    if (item.helpContextId != 0) item.HelpRequest();
 }
 
 void chooseTab(TabControl& tabs, int tab) {

@@ -73,6 +73,8 @@ public:
         QAction* item = menu ? menu->activeAction() : nullptr;
         if (!item || !item->property(kHelpControl).isValid()) return false;
         const ControlHandle chosen{{item->property(kHelpForm).toULongLong()}, item->property(kHelpControl).toULongLong()};
+        const auto* found = dynamic_cast<const vbf::Menu*>(renderer_.find(chosen));
+        if (!found || found->helpContextId == 0) return false;  // an item without context help: the key is Qt's
         while (QWidget* open = QApplication::activePopupWidget()) {
             if (!open->close()) break;
         }

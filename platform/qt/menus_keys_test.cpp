@@ -51,6 +51,7 @@ public:
         mnuNova.setCaption("Nová úloha");
         mnuNova.setShortcut("^N");
         mnuNova.Click += [this] { ++newTasks; };
+        mnuNova.helpContextId = 2;
         mnuNova.HelpRequest += [this] {
             ++helps;
             popupDuringHelp = QApplication::activePopupWidget() != nullptr;
