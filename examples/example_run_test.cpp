@@ -18,6 +18,7 @@
 #include "common/records/opaque_record.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
+#include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "examples/example_run_support.h"
@@ -26,6 +27,7 @@
 #include "main/taskwindow/global_shading_change.h"
 #include "platform/csv/csv_table.h"
 #include "platform/host/scripted_host.h"
+#include "platform/text/cp1250.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/process_run.h"
 #include "testsupport/record_edits.h"
@@ -297,6 +299,94 @@ TEST_F(ChangedTaskRun, LimitedCalculationClassesTheUemAsTheFullCalculation) {
     }
     EXPECT_NE(scale_and_class[true].first, "0");
     EXPECT_EQ(scale_and_class[true], scale_and_class[false]);
+  }
+}
+
+// The two-zone house with the energy use of one unheated space (a first record left out of the
+// calculation, so the space is the first counted one), at the reference level under which the second
+// reference building is computed between the evaluated and the reference building, and at the level
+// under which the reference building alone follows (calculated beside the evaluated one where the
+// machine allows): each of the two protocols describes the space once, the evaluated one with the
+// entered device and the reference one with the reference device, and the whole-building hourly file
+// holds the buildings computed in the order evaluated, reference, reference for NZEB 2022, whatever
+// order they are computed in.
+TEST_F(ChangedTaskRun, UnheatedSpaceUseAndTheWholeBuildingFileByBuilding) {
+  const auto with_garage = [](int16_t level) {
+    return [level](const std::string& task) {
+      using common::records::UnheatedSpaceUseRecordLayout;
+      auto left_out = common::records::new_unheated_space_use_record();
+      left_out.set_text("SpaceName", "Kůlna");
+      left_out.set_f32("LightingPower", 100.0f);
+      left_out.set_f32("DaylightHours", 500.0f);
+      left_out.set_f32("IncludeInCalculation", 0.0f);
+      auto garage = common::records::new_unheated_space_use_record();
+      garage.set_text("SpaceName", "Garáž");
+      garage.set_f32("LightingPower", 200.0f);
+      garage.set_f32("DaylightHours", 500.0f);
+      garage.set_f32("FloorSurface", 20.0f);
+      garage.set_f32("RequiredIlluminance", 100.0f);
+      garage.set_f32("VentilationTimeShare", 100.0f);
+      garage.set_f32("NominalExhaustFlow", 100.0f);
+      garage.set_f32("AverageExhaustFlow", 80.0f);
+      garage.set_text("DeviceTypeName", "Odtah");
+      garage.set_u8("DeviceKind", 0);
+      garage.set_f32("SpecificFanPower", 500.0f);
+      garage.set_u8("FixedWeightingFactor", 1);
+      garage.set_f32("ControlWeightingFactor", 0.9f);
+      const std::vector records{left_out, garage};
+      ASSERT_TRUE(common::records::write_records<UnheatedSpaceUseRecordLayout>(task + "DT4", records));
+      EditTaskRecord(task, [level](Record<TaskRecordLayout>& t) { t.set_i16("Uroven", level); });
+    };
+  };
+  const auto count = [](const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  const std::string heading = "PARAMETRY NEVYTÁPĚNÉHO PROSTORU Č. 1 :";
+  const std::string device = "Název ventilačního zařízení: \\tab ";
+  for (const int16_t level : {int16_t{0}, int16_t{2}}) {
+    SCOPED_TRACE(level);
+    const fs::path folder = dir.path() / std::to_string(level);
+    fs::create_directories(folder);
+    const std::string base = CopyPreparedTask(folder, "DvouzonovyDum", with_garage(level));
+    ASSERT_EQ(RunProgram(ModuleArguments(base, "02", true, false)), 0);
+    const std::string stem = TaskStem(base);
+    const std::string evaluated = platform::text::utf8_from_cp1250(examples::ReadFile(base + "out"));
+    EXPECT_EQ(count(evaluated, heading), 1u);
+    EXPECT_EQ(count(evaluated, "PARAMETRY NEVYTÁPĚNÉHO PROSTORU Č. 2"), 0u);
+    EXPECT_EQ(count(evaluated, "Název nevytápěného prostoru: \\tab Garáž"), 1u);
+    EXPECT_EQ(count(evaluated, "Kůlna"), 0u);
+    EXPECT_EQ(count(evaluated, device + "Odtah"), 1u);
+    EXPECT_EQ(count(evaluated, "Referenční VZT zařízení"), 0u);
+    const std::string reference = platform::text::utf8_from_cp1250(examples::ReadFile(stem + "_REFERENCE.out"));
+    EXPECT_EQ(count(reference, heading), 1u);
+    EXPECT_EQ(count(reference, device + "Referenční VZT zařízení (pův. Odtah)"), 1u);
+
+    platform::csv::CsvTable building;
+    building.set_delimiter(';');
+    building.set_has_column_names(false);
+    ASSERT_TRUE(building.load_file(stem + "_HodinovaData_CelaBudova.csv"));
+    platform::xml::Document results;
+    const platform::xml::Node root = LoadResults(results, base);
+    const auto annual_need = [&](int block_start) {  // column 1, the heating need [Wh], in MWh
+      EXPECT_EQ(building.cell(block_start, 0), "Hour") << block_start;
+      double sum = 0;
+      for (int hour = 1; hour <= 8760; ++hour) sum += std::stod(building.cell(block_start + hour, 1));
+      return sum / 1e6;
+    };
+    const struct {
+      int block_start;
+      const char* need;
+    } blocks[] = {{0, "evlBuilding/EnergyNeed/Heating/QHnd_Annual"},
+                  {8763, "refBuilding/EnergyNeed/Heating/QHnd_Annual"},
+                  {17526, "refBuilding/EnergyNeed_NZEB2022/Heating/QHnd_Annual"}};
+    const std::size_t computed = level == 2 ? 2 : 3;
+    for (std::size_t b = 0; b < computed; ++b)
+      EXPECT_NEAR(annual_need(blocks[b].block_start), std::stod(TextAt(root, blocks[b].need)), 0.01) << blocks[b].need;
+    EXPECT_EQ(building.row_count(), static_cast<int>(computed) * 8763 - 2) << "the blocks of the buildings computed";
+    // At level 0 the two reference buildings differ, so the order of their blocks is seen.
+    if (level == 0) EXPECT_GT(std::stod(TextAt(root, blocks[1].need)), std::stod(TextAt(root, blocks[2].need)) + 1.0);
   }
 }
 
