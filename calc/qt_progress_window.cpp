@@ -99,6 +99,9 @@ void QtProgressWindow::BuildControls() {
   button_ = new QPushButton(QString::fromUtf8(kStornoCaption), this);
   button_->setObjectName("btnStorno");
   button_->setToolTip(QString::fromUtf8(kStornoHint));
+  // The button holds the focus from the start, and Enter presses it as Space does: "Storno" during the
+  // run, "OK" under the warnings at its end (outside a dialog class Qt would leave Enter unanswered).
+  button_->setAutoDefault(true);
   button_->setFocus();
   connect(button_, &QPushButton::clicked, this, [this] { OnButton(); });
   AddLine(this, "Line1");

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -92,6 +93,16 @@ TEST_F(ProgressWindow, StartsWithItsTextsAndStornoReachesItsHandlerAndHidesTheWi
   button.click();
   EXPECT_EQ(storno_presses, 1);
   EXPECT_FALSE(window.isVisible()) << "the stopped run leaves the screen while the module ends";
+}
+
+TEST_F(ProgressWindow, EnterPressesTheFocusedButton) {
+  window.show();
+  auto& button = Child<QPushButton>(window, "btnStorno");
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+  }
+  EXPECT_EQ(storno_presses, 2);
 }
 
 TEST_F(ProgressWindow, ReportsFromTheWorkerThreadReachTheWidgets) {

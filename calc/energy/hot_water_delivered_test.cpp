@@ -131,6 +131,48 @@ TEST(HotWaterDelivered, CollectorSurplusGoesIntoTheStorage) {
   EXPECT_NEAR(z.sk_NevyuzTeplo, 500, 0.01);
 }
 
+TEST(HotWaterDelivered, CollectorHeatBeyondTheHotWaterGoesToItsUseOrIntoTheStorage) {
+  // Additional need 2000 Wh, collectors 3000 Wh, a storage of 500 Wh. With the whole heat offered to the
+  // hot water, its surplus of 1000 Wh goes to the collectors' other use; with 60 % the hot water gets
+  // 1800 Wh (the sources cover 200 Wh) and the other use the 1200 Wh beyond. Heat that the other use
+  // cannot take in the hour (it is off) is stored, and what the storage cannot hold is unused.
+  struct Case {
+    int use;  // 0 hot water and heating, 1 hot water only, 2 hot water and cooling, 3 heating or cooling
+    float share;
+    bool heating, cooling;  // a need in the hour
+    float to_heating, to_cooling, stored, unused;
+  } cases[] = {
+      {0, 100, true, false, 1000, 0, 0, 0},     {0, 100, false, false, 1000, 0, 500, 500},
+      {2, 100, false, true, 0, 1000, 0, 0},     {2, 100, false, false, 0, 1000, 500, 500},
+      {3, 100, true, false, 1000, 0, 0, 0},     {3, 100, false, true, 0, 1000, 0, 0},
+      {3, 100, false, false, 0, 1000, 500, 500}, {0, 60, true, false, 1200, 0, 0, 0},
+      {0, 60, false, false, 1200, 0, 500, 700}, {3, 60, false, false, 0, 1200, 500, 700},
+      {1, 60, false, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    HotWaterZone f;
+    f.Input(1, 1, 13, 7.2f);
+    Zone& z = f.rc->Zones.At(1);
+    z.sk_KolektoryZadany = true;
+    z.sk_PouzitiKolektoru = static_cast<int16_t>(c.use);
+    z.sk_MaxKapacitaZasobniku = 500;
+    z.Vytapeni = z.Chlazeni = true;
+    z.akt_Potreba_Vytapeni = c.heating ? 100.0f : 0.0f;
+    z.akt_Potreba_Chlazeni = c.cooling ? 100.0f : 0.0f;
+    ZoneRecord r = HotWaterRecord(false);
+    r.set_f32("sk_PodilTV", c.share, 0);
+    const float e = f.Run(1, r, 3000);
+    const std::string at = "use " + std::to_string(c.use) + ", share " + std::to_string(c.share);
+    const float hot_water = c.share == 100 ? 2000.0f : 1800.0f;
+    EXPECT_NEAR(z.akt_QscTV, hot_water, 0.01) << at;
+    EXPECT_NEAR(e, hot_water + (2000 - hot_water) / 0.9f, 0.01) << at;
+    EXPECT_NEAR(z.akt_QscH, c.to_heating, 0.01) << at;
+    EXPECT_NEAR(z.akt_QscC, c.to_cooling, 0.01) << at;
+    EXPECT_NEAR(z.sk_TeploVZasobniku, c.stored, 0.01) << at;
+    EXPECT_NEAR(z.sk_NevyuzTeplo, c.unused, 0.01) << at;
+  }
+}
+
 TEST(HotWaterDelivered, NoHotWaterWritesZero) {
   HotWaterZone f;
   f.rc->Zones.At(1).tv_ObjemTV = 0;

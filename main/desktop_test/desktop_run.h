@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -124,7 +125,9 @@ class Kalorin2023Desktop : public ::testing::Test {
   void SeedCatalogues() const {
     const fs::path catalogues = run_ / "catalogues";
     fs::create_directories(catalogues / "bridges");
-    const fs::path shipped = std::getenv("KALORIN_HOME");
+    const char* home = std::getenv("KALORIN_HOME");
+    if (home == nullptr) throw std::runtime_error("KALORIN_HOME is not set: ctest sets it to the resources folder");
+    const fs::path shipped = home;
     fs::copy(shipped / "CTB", catalogues / "bridges", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const char* file : {"vivur32bp.mdb", "vivur32.mdb", "KatKci32bp.mdb", "KatKci32.mdb"})
       fs::copy_file(shipped / file, catalogues / file);

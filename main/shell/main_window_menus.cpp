@@ -87,6 +87,13 @@ void MDIKalorin::buildMenus() {
   mnuNapovedaItem.wire([this](vbf::Menu& m) { m.Click += [this, &m] { mnuNapovedaItem_Click(m.index()); }; });
   mnuRecentFile.wire([this](vbf::Menu& m) { m.Click += [this, &m] { mnuRecentFile_Click(m.index()); }; });
   mnuNapoveda.Click += [this] { mnuNapoveda_Click(); };
+  // F1 on a highlighted item opens the help page of its menu.
+  for (vbf::ControlArray<vbf::Menu>* items : {&mnuSouborItem, &mnuKatalItem, &mnuNapovedaItem})
+    items->wire([this](vbf::Menu& m) {
+      m.HelpRequest += [this, &m] {
+        OpenHelpPage(runtime().host(), state_.programFolder, HelpTopicForContext(m.helpContextId));
+      };
+    });
 }
 
 void MDIKalorin::buildToolbar() {

@@ -339,6 +339,25 @@ TEST_F(MainWindowTest, HelpOpensTheHtmlPagesAndTheRequirementsItemFollowsItsProg
   EXPECT_EQ(host.processes()[2].argv[0], (bin / "Kalorin2023RQ").string());
 }
 
+// F1 on a highlighted item gives the help of its menu, a disabled item's too.
+TEST_F(MainWindowTest, F1OnAMenuItemOpensThePageOfItsMenu) {
+  host.onProcess("*.html", [](const std::vector<std::string>&) { return true; });
+  for (const char* page : {"soubor.html", "katalogy.html", "napoveda.html"}) Touch(program / "help" / page);
+  MDIKalorin& w = mainWindow();
+  w.show();
+  ui::menuHelp(w.mnuSouborItem[10]);
+  ui::menuHelp(w.mnuKatalItem[13]);
+  ui::dropMenu(w.mnuNapoveda);
+  ASSERT_FALSE(w.mnuNapovedaItem[3].enabled());
+  ui::menuHelp(w.mnuNapovedaItem[3]);
+  ASSERT_EQ(host.processes().size(), 3u);
+  EXPECT_EQ(host.processes()[0].argv[0], (program / "help" / "soubor.html").string());
+  EXPECT_EQ(host.processes()[1].argv[0], (program / "help" / "katalogy.html").string());
+  EXPECT_EQ(host.processes()[2].argv[0], (program / "help" / "napoveda.html").string());
+  EXPECT_EQ(w.windowState(), 0);  // nothing was chosen: the program runs on
+  EXPECT_TRUE(w.loaded());
+}
+
 TEST(HelpPages, EveryTopicHasItsPageInTheShippedHelp) {
   const std::string shipped = common::program_folder().string();
   for (HelpTopic topic : {HelpTopic::Contents, HelpTopic::Index, HelpTopic::FileMenu, HelpTopic::CatalogueMenu,

@@ -1,7 +1,8 @@
 // menu.h: Menu, one menu item or top-level menu; its container is its parent menu. A caption of
 // "-" is a separator. Menu arrays are ControlArray<Menu>. Choosing an item (ui::menu) raises Click
 // of its top-level menu first (before the menu drops), then the item's Click; the focus stays.
-// Hidden top-level menus serve as pop-up menus (Form::popupMenu).
+// Hidden top-level menus serve as pop-up menus (Form::popupMenu). F1 on a highlighted item with a
+// help context (ui::menuHelp) closes the menus and raises the item's HelpRequest.
 #pragma once
 
 #include <string>
@@ -26,6 +27,7 @@ public:
     void setShortcut(std::string_view s) { shortcut_ = std::string(s); }
     [[nodiscard]] bool isSeparator() const { return caption_ == "-"; }
     int helpContextId = 0;
+    Event<> HelpRequest;
     // The menu lists the open MDI children of the frame below its own items (the renderer adds them).
     bool windowList = false;
 

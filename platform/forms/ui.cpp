@@ -360,7 +360,11 @@ void dropMenu(Menu& topLevel) {
     topLevel.Click();
 }
 
-void menu(Menu& item) {
+namespace {
+
+// Opens the menus the item drops from, top first (each one's Click runs before it drops), and
+// returns the open pop-up menu of the form, if any.
+const Menu* dropMenusOf(Menu& item) {
     Form& f = item.form();
     if (!f.shown()) throw UserActionError("nabídka: formulář " + f.name() + " není zobrazen");
     const Menu* popup = f.openPopup();
@@ -370,9 +374,22 @@ void menu(Menu& item) {
         if (!menuReachable(*m, popup)) throw UserActionError("nabídka: " + m->name() + " není dostupná");
         if (m != popup) m->Click();  // a top-level menu's Click runs before it drops
     }
+    return popup;
+}
+
+}  // namespace
+
+void menu(Menu& item) {
+    const Menu* popup = dropMenusOf(item);
     if (!menuReachable(item, popup) || item.isSeparator())
         throw UserActionError("nabídka: " + item.name() + " není dostupná");
     item.Click();
+}
+
+void menuHelp(Menu& item) {
+    (void)dropMenusOf(item);
+    if (!item.visible() || item.isSeparator()) throw UserActionError("nabídka: " + item.name() + " není dostupná");
+    if (item.helpContextId != 0) item.HelpRequest();
 }
 
 void chooseTab(TabControl& tabs, int tab) {

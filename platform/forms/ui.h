@@ -53,6 +53,10 @@ void keyToActiveControl(Form& form, int keyCode, int shift = 0);
 void closeBox(Form& form);
 // Chooses a menu item: Click of each menu it drops from (top first), then its own Click.
 void menu(Menu& item);
+// F1 on an item of an open menu: the menus it drops from open (their Clicks, as for menu), then the
+// item's HelpRequest instead of its Click, when it has a help context. A disabled item has its help
+// too; a separator none.
+void menuHelp(Menu& item);
 // Opens a top-level menu (its Click) without choosing an item.
 void dropMenu(Menu& topLevel);
 void chooseTab(TabControl& tabs, int tab);

@@ -2,7 +2,9 @@
 #include "platform/qt/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -53,6 +55,45 @@ namespace {
 void onItem(FormRenderer& renderer, const ControlHandle& item, const std::function<void(vbf::Menu&)>& action) {
     renderer.userAction(item, [&action](vbf::Control& c) { action(static_cast<vbf::Menu&>(c)); });
 }
+
+// F1 on the highlighted item of an open menu: the menus close and the item's HelpRequest runs once
+// the key has been handled, through the item's handle (the item may be gone by then).
+constexpr const char* kHelpForm = "helpItemForm";
+constexpr const char* kHelpControl = "helpItemControl";
+
+class MenuHelpKey : public QObject {
+public:
+    MenuHelpKey(FormRenderer& renderer, QMenu& menu) : QObject(&menu), renderer_(renderer) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        auto* menu = qobject_cast<QMenu*>(watched);
+        QAction* item = menu ? menu->activeAction() : nullptr;
+        if (!item || !item->property(kHelpControl).isValid()) return false;
+        const ControlHandle chosen{{item->property(kHelpForm).toULongLong()}, item->property(kHelpControl).toULongLong()};
+        const auto* found = dynamic_cast<const vbf::Menu*>(renderer_.find(chosen));
+        if (!found || found->helpContextId == 0) return false;  // an item without context help: the key is Qt's
+        while (QWidget* open = QApplication::activePopupWidget()) {
+            if (!open->close()) break;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [renderer = &renderer_, chosen] {
+                onItem(*renderer, chosen, [](vbf::Menu& m) {
+                    if (m.form().shown()) m.HelpRequest();
+                });
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    FormRenderer& renderer_;
+};
+
+void watchHelpKey(FormRenderer& renderer, QMenu& menu) { menu.installEventFilter(new MenuHelpKey(renderer, menu)); }
 
 }  // namespace
 
@@ -121,6 +162,7 @@ void MenuBar::rebuild() {
             continue;
         }
         topCommands_.push_back(nullptr);
+        watchHelpKey(window_.renderer(), *qmenu);
         fill(*qmenu, *top, false);
         actions_[top] = qmenu->menuAction();
         apply(*top, *qmenu->menuAction());
@@ -176,6 +218,7 @@ QAction* MenuBar::makeItem(QMenu& into, vbf::Menu& item, bool popup) {
     const auto children = childrenOf(&item);
     if (!children.empty()) {
         QMenu* sub = into.addMenu(qs(item.caption()));
+        watchHelpKey(window_.renderer(), *sub);
         fill(*sub, item, popup);
         QObject::connect(sub, &QMenu::aboutToShow, sub,
                          [renderer = &window_.renderer(), dropped = window_.renderer().handleOf(item)] {
@@ -185,6 +228,9 @@ QAction* MenuBar::makeItem(QMenu& into, vbf::Menu& item, bool popup) {
         return sub->menuAction();
     }
     QAction* action = into.addAction(qs(item.caption()));
+    const ControlHandle handle = window_.renderer().handleOf(item);
+    action->setProperty(kHelpForm, QVariant::fromValue<qulonglong>(handle.form.id));
+    action->setProperty(kHelpControl, QVariant::fromValue<qulonglong>(handle.control));
     apply(item, *action);
     QObject::connect(action, &QAction::triggered, action,
                      [renderer = &window_.renderer(), chosen = window_.renderer().handleOf(item), popup] {
@@ -230,6 +276,7 @@ void MenuBar::showOn(QMenuBar& bar) {
 
 void MenuBar::popup(vbf::Menu& menu) {
     QMenu qmenu;
+    watchHelpKey(window_.renderer(), qmenu);
     fill(qmenu, menu, true);
     const std::vector<vbf::Menu*> items = childrenOf(&menu);
     FormRenderer& renderer = window_.renderer();

@@ -51,6 +51,11 @@ public:
         mnuNova.setCaption("Nová úloha");
         mnuNova.setShortcut("^N");
         mnuNova.Click += [this] { ++newTasks; };
+        mnuNova.helpContextId = 2;
+        mnuNova.HelpRequest += [this] {
+            ++helps;
+            popupDuringHelp = QApplication::activePopupWidget() != nullptr;
+        };
         mnuKonec.setCaption("Zavřít");
         mnuKonec.Click += [this] {
             ++closings;
@@ -61,6 +66,8 @@ public:
     vbf::Menu mnuNova{*this, "mnuNova", &mnuSoubor};
     vbf::Menu mnuKonec{*this, "mnuKonec"};  // a top-level menu without items
     int newTasks = 0;
+    int helps = 0;
+    bool popupDuringHelp = false;
     int closings = 0;
     bool popupDuringClick = false;
 };
@@ -168,6 +175,30 @@ TEST_F(MenusAndKeys, ATopMenuWithoutItemsRunsOnTheClickAndOpensNoDropDown) {
     frame.mnuKonec.setEnabled(false);
     renderer.syncAll();
     EXPECT_FALSE(topAction("Zavřít")->isEnabled());
+}
+
+// F1 on the highlighted item of an open menu closes the menu and asks for the item's help; the item
+// itself is not chosen.
+TEST_F(MenusAndKeys, F1OnAHighlightedItemAsksForItsHelp) {
+    frame.show();
+    host.doEvents();
+    renderer.syncAll();
+    QMenu* file = topMenu("Soubor");
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    ASSERT_TRUE(test::waitUntil([file] {
+        QCoreApplication::processEvents();
+        return file->isVisible();
+    }));
+    ASSERT_FALSE(file->actions().isEmpty());
+    file->setActiveAction(file->actions().front());
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(file, &f1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.helps, 1);
+    EXPECT_FALSE(frame.popupDuringHelp);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(frame.newTasks, 0);
 }
 
 TEST_F(MenusAndKeys, AMaximisedWindowTellsItsForm) {

@@ -41,7 +41,9 @@ void frmFilebox22::FavouriteMenuClick(const vbf::ButtonMenu& item) {
   if (key == keys::kCatalogue) {
     TakeCompositionFromCatalogue(true);
   } else if (key == keys::kDefine) {
-    if (favourites::DefineFavouriteConstruction(runtime(), services().shell, {txtString.text(), txtU.text(), "0"}))
+    // The construction's U as the page shows it: for a composition the U of its layers, not the
+    // direct-entry field, which then holds no value of this construction.
+    if (favourites::DefineFavouriteConstruction(runtime(), services().shell, {txtString.text(), ShownUText(), "0"}))
       FillFavouriteConstructionMenu();
   } else if (key == keys::kSibling) {
     TakeConstructionFromTaskFile();

@@ -2315,6 +2315,7 @@ TEST_F(ConstructionTypePageTest, MobrintaConstructionsBringTheirLayersAndAuxilia
 TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();
+  vbf::ui::choose(p.Combo3, 1);  // U entered directly
   p.txtU.setText("0,25");
   host.onModal("frmDefFav", [](vbf::Form& f) {
     auto& d = dynamic_cast<favourites::frmDefFav&>(f);
@@ -2337,6 +2338,26 @@ TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {
   });
   vbf::ui::toolMenu(p.cmbFavKce, "FAV", "ERASE");
   EXPECT_EQ(fav.menu(1).key, "VOID");
+}
+
+// A composition hands its layers' U to the definition, not the direct-entry field it does not use.
+TEST_F(ConstructionTypePageTest, AFavouriteOfACompositionTakesItsLayersU) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));  // U = 1 / (0.13 + 3 + 0.04)
+  auto& p = Open();
+  ASSERT_EQ(p.Combo3.listIndex(), 0);
+  p.txtU.setText("1,5");  // a direct U kept from earlier: not this construction's
+  std::string u, r;
+  host.onModal("frmDefFav", [&](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmDefFav&>(f);
+    vbf::ui::click(d.cmdAkt);
+    u = d.txtNumber[0].text();
+    r = d.txtNumber[1].text();
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "DEFINE");
+  EXPECT_EQ(u, "0,315");
+  EXPECT_EQ(r, "3,005");
+  EXPECT_EQ(p.cmbFavKce.button("FAV").menu(1).text, "Stěna... (U=0,315 W/m2K)");
 }
 
 // A type used in the envelope keeps its name when a favourite is chosen; only its U changes, and the

@@ -362,14 +362,14 @@ void frmFilebox22::RefreshRequirementDisplay() {
   Label8[5].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " °C:");
   const auto values = CodeRequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta,
                                           referenceLevel_);
-  // The type's own U: the composition's as its summary shows it (the number before " W"), a directly
-  // entered U as typed.
-  const std::string shown_u = lblSum[2].caption();
-  const std::size_t unit = shown_u.find(" W");
-  const float own_u = Combo3.listIndex() != 0 ? common::TextToNumber(txtU.text(), sep)
-                      : unit == std::string::npos ? 0.0f
-                                                  : common::TextToNumber(shown_u.substr(0, unit), sep);
-  ShowRequirementValues(values, own_u, sep, lblUrq, lblUrc, lblUref);
+  ShowRequirementValues(values, common::TextToNumber(ShownUText(), sep), sep, lblUrq, lblUrc, lblUref);
+}
+
+std::string frmFilebox22::ShownUText() const {
+  if (Combo3.listIndex() != 0) return txtU.text();
+  const std::string& shown = lblSum[2].caption();
+  const std::size_t unit = shown.find(" W");
+  return unit == std::string::npos ? std::string() : shown.substr(0, unit);
 }
 
 std::vector<CompositionRecord> frmFilebox22::readAll() const {

@@ -119,6 +119,9 @@ class frmFilebox22 : public TypePage {
   void RenameCopy(int32_t position) override;
   // lblUrq, lblUrc and lblUref for the type's code, U,N,20 and U at the temperature of lblTim.
   void RefreshRequirementDisplay();
+  // The type's own U as the page shows it: a directly entered U as typed, a composition's U as its
+  // summary shows it (the number before " W"; empty before the first summary).
+  [[nodiscard]] std::string ShownUText() const;
   // The schematic section of the included layers, the exterior at the top or at the bottom.
   void DrawCompositionSchema(float total);
   [[nodiscard]] bool schemaExteriorOnTop() const { return schemaExteriorOnTop_; }

@@ -2,8 +2,9 @@
 // while a cogeneration unit is among the sources in use (a heating or hot-water source of that type, or
 // the heat supply of an absorption cooling source); otherwise the page shows a note in their place.
 #include <array>
-#include <cstdlib>
+#include <cmath>
 
+#include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/grid.h"
@@ -34,7 +35,9 @@ bool frmFilebox2::cogenerationInUse() {
     for (int row = 5; row <= 13; ++row) {
       const bool named = !platform::text::trim_blanks(grid.textMatrix(row, 1)).empty();
       if (!named || !(numberValue(g.shares[static_cast<std::size_t>((row - 5) / 3)]) > 0)) continue;
-      const int type = std::atoi(grid.textMatrix(row, g.typeColumn).c_str());
+      // A code of the grid is its number taken to the nearest whole one, as every reader of the grid takes it.
+      const int type = static_cast<int>(
+          std::nearbyint(common::TextToNumber(grid.textMatrix(row, g.typeColumn), services().decimalSeparator())));
       if (g.grid != 3 && type == kCogenerationSource) return true;
       if (g.grid == 3 && (type == kAbsorptionSources[0] || type == kAbsorptionSources[1]) &&
           !platform::text::trim_blanks(grid.textMatrix(row, 9)).empty())
