@@ -178,7 +178,9 @@ void frmFilebox22::wireUFieldChecks() {
       if (!services().shell.options.CheckLimits) return;
       for (const vbf::Form* f : runtime().forms())
         if (f->name() == "frmHELP" || (required && f->name() == "frmUrq_Urc")) return;
-      if (!common::IsOutsideLimits(v, limits.lower, limits.upper)) return;
+      // Judged as shown: a value rounded into the limits is not marked, and the marker's warning
+      // (which reads the field) never contradicts it.
+      if (!common::IsOutsideLimits(common::TextToNumber(box->text(), sep), limits.lower, limits.upper)) return;
       host().beep();
       box->setWidth(DesignedWidth(box->name(), -1) - kMarkerWidth);
       marker->setVisible(true);

@@ -812,6 +812,35 @@ TEST_F(ConstructionTypePageTest, TheUValuesAreFormattedWhenLeftAndANegativeRequi
   EXPECT_FLOAT_EQ(Types().at(0).f32("Uprimo"), 0.2f);
 }
 
+// The limits of U and U,N,20 are judged on the value as the field shows it after leaving: one rounded
+// into them is not marked, one rounded onto their far side is.
+TEST_F(ConstructionTypePageTest, TheUValuesAreMarkedAsShown) {
+  auto own = Wall("Stěna", 0.1f);
+  own.set_text("KodTypu", "IndivInput");  // the requirement is typed
+  builder.add<rec::CompositionRecordLayout>(own);
+  auto& p = Open();
+  vbf::ui::choose(p.Combo3, 1);
+  ASSERT_TRUE(p.txtUN.enabled());
+  struct Case {
+    vbf::TextBox& box;
+    vbf::Control& marker;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  for (const Case& c : {Case{p.txtU, p.cmdU, "0,0096", "0,010", false}, Case{p.txtU, p.cmdU, "10,0004", "10,000", false},
+                        Case{p.txtU, p.cmdU, "0,0094", "0,009", true}, Case{p.txtU, p.cmdU, "10,0006", "10,001", true},
+                        Case{p.txtUN, p.cmdUN, "5,00004", "5,00", false}, Case{p.txtUN, p.cmdUN, "0,00996", "0,01", false},
+                        Case{p.txtUN, p.cmdUN, "5,00006", "5,0001", true}}) {
+    SCOPED_TRACE(std::string(c.box.name()) + " " + c.typed);
+    vbf::ui::type(c.box, c.typed);
+    vbf::ui::click(p.txtString);
+    EXPECT_EQ(c.box.text(), c.shown);
+    EXPECT_EQ(c.marker.visible(), c.marked);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, TheRequirementValuesNameTheirSourceInTheirToolTips) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();
