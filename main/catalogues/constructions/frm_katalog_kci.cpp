@@ -109,6 +109,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
               30, 31}),
       lblLOPUnit(*this, "lblLOPUnit", {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 28}),
       lblLOPHead(*this, "lblLOPHead", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), chkVlivDopaduLOP(*this, "chkVlivDopaduLOP", &SSTab1), picLOP(*this, "picLOP", &SSTab1),
+      Line3(*this, "Line3", &SSTab1),
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 23, 24}),
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
       cmdNumberLOP(*this, "cmdNumberLOP",
@@ -154,6 +155,13 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   SSTab1.setTabs(2);
   SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, FrmKatalogKciLayout());
+  // The rule runs between the section grid with its junctions and the component values, down to the sketch.
+  Line3.x1 = Line3.x2 = 5880;
+  Line3.y1 = 480;
+  Line3.y2 = 4800;
+  Line3.borderColor = vbf::Color{0x80000010};  // shadow
+  Line3.move(Line3.x1, Line3.y1, 15, Line3.y2 - Line3.y1);  // its box, as the layout rules see it
+  SSTab1.addToTab(0, Line3);
   sectionRow1Top_ = txtNumberLOP[22].top();
   sectionRow2Top_ = txtNumberLOP[23].top();
   Data1.setVisible(false);
@@ -186,6 +194,8 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   Data1.Reposition += [this] { showRecordCategory(true); };
   Data2.Reposition += [this] { showRecordCategory(false); };
   SSTab2.Click += [this](int) { onTabSwitch(); };
+  // A line has no place of its own on a tab: it follows the section tab by its visibility.
+  SSTab1.Click += [this](int) { Line3.setVisible(SSTab1.tab() != 1); };
   TreeView1.NodeClick += [this](vbf::Node&) { onTreeClick(true); };
   TreeView2.NodeClick += [this](vbf::Node&) { onTreeClick(false); };
   // Moving through a tree by the keys shows each construction passed over, once the key is released;

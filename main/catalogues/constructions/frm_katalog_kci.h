@@ -103,6 +103,8 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblLOPHead;  // 0 types, 1 view widths, 2 U, 3 junctions, 4..7 list captions
   vbf::CheckBox chkVlivDopaduLOP;
   vbf::PictureBox picLOP;  // the coloured sketch of the section
+  // The rule between the section's two columns on the first tab (hidden with the supplementary values).
+  vbf::LineCtl Line3;
   // The outline of each list of the editor, drawn just around it while the list can be used.
   vbf::ControlArray<vbf::Shape> Shape5;
   // --- commands and hidden state ----------------------------------------------------------------------

@@ -790,13 +790,16 @@ TEST_F(KatalogKciTest, ANewOrCopiedCurtainWallStartsOnTheTabItOffers) {
     ui::choose(f.cmbZadaniU_LOP, input);
     ui::click(f.cmdUlozit);
     ui::chooseTab(f.SSTab1, 1);
+    EXPECT_FALSE(f.Line3.visible());  // the rule between the section's columns goes with its tab
     addNew(f, "Pláště", true);
     EXPECT_EQ(f.SSTab1.tab(), input == 0 ? 0 : 1);
+    EXPECT_EQ(f.Line3.visible(), input == 0);
     ui::click(f.cmdNeulozit);
     ui::chooseTab(f.SSTab1, 1);
     addNew(f, "Pláště");
     ui::choose(f.cmbTypKonstrukce, 2);
     EXPECT_EQ(f.SSTab1.tab(), 0);
+    EXPECT_TRUE(f.Line3.visible());
     ui::click(f.cmdNeulozit);
   }
 }
