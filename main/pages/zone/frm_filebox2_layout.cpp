@@ -75,11 +75,12 @@ Twips Characters(const std::string& text) {
 }
 
 // Lines a caption takes in a label of the width.
-int CaptionLines(int caption, Twips width) {
-  if (caption == 0) return 1;
-  const Twips characters = Characters(common::str(caption));
+int CaptionLines(const std::string& caption, Twips width) {
+  const Twips characters = Characters(caption);
   return std::max<Twips>(1, (characters * kTwipsPerCharacter + width - 1) / width);
 }
+
+int CaptionLines(int caption, Twips width) { return caption == 0 ? 1 : CaptionLines(common::str(caption), width); }
 
 // The table rows of one tab page (`width` wide, from `top` down), fields first and grids below; the
 // bottom of what it placed.
@@ -140,7 +141,7 @@ void PlaceFieldRow(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twi
   if (field_unit) field_width = kFieldWidth - 300;
   const Twips label_width = column_width - field_width - 300 -
                             (row.control == "lblPocetOsob" ? 1700 : unit ? 1000 : field_unit ? unit_width + 100 : 0);
-  const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
+  const Twips label_height = HasCaptionLabel(row) ? CaptionLines(CaptionText(row), label_width) * kLine + 45 : 255;
   if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
   const Twips fx = x + label_width + 100;
   p.push_back({row.control, row.index, fx, y, field_width, row.kind == ZoneControlKind::Label ? 255 : 315});

@@ -618,6 +618,10 @@ void ProducedEnergyRows(Rows& rows) {
 // so that the gathering leaves the grid on the last month of the vapour's share, as it reads it last.
 void BasicsRows(Rows& rows) {
   MonthBoxes(rows, "txtAtypZisk", 0, "PridavnyZisk", kFurtherGains, false, "#####0.0#");
+  // The further gains name their months by the form's numerals.
+  static constexpr std::string_view kNumerals[] = {"I:",   "II:", "III:", "IV:", "V:",  "VI:",
+                                                   "VII:", "VIII:", "IX:", "X:",  "XI:", "XII:"};
+  for (std::size_t m = 0; m < 12; ++m) rows[rows.size() - 12 + m].captionText = kNumerals[m];
   Rows pool;
   static constexpr std::string_view kPool5[] = {
       "tv_ZpusobZadaniAtyp", "tv_BazenPlocha", "tv_BazenPlochaSten", "tv_BazenOdporDna", "tv_BazenOdporSten",

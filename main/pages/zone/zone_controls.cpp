@@ -155,6 +155,11 @@ bool HasCaptionLabel(const ZoneControl& row) {
          row.kind != Button && HasControl(row.kind);
 }
 
+std::string CaptionText(const ZoneControl& row) {
+  if (!row.captionText.empty()) return std::string(row.captionText);
+  return row.caption ? common::str(row.caption) + (row.colon ? ":" : "") : "";
+}
+
 bool IsHiddenCarrier(const ZoneControl& row) {
   return (row.kind == ZoneControlKind::Number || row.kind == ZoneControlKind::GridRow) && row.caption == 0;
 }
@@ -206,7 +211,7 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
                       : page.findControl(row.control, row.kind == GridRow ? -1 : row.index);
     controls_.push_back(c);
     if (c == nullptr || row.kind == Cell) continue;
-    const std::string caption = row.caption ? common::str(row.caption) + (row.colon ? ":" : "") : "";
+    const std::string caption = CaptionText(row);
     if (row.help) c->setTag(std::to_string(row.help));
     if (IsHiddenCarrier(row)) {
       if (row.kind == GridRow) static_cast<vbf::Grid&>(*c).setRowHeight(row.index, 0);

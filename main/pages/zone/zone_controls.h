@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct ZoneControl {
   int cellRow = 0, cellCol = 0; // Cell: the cell read and written
   int copies = 0, stride = 0; // the gathered value is also written into element + k·stride, k = 1..copies
   bool colon = false;         // the caption label reads the text followed by ":" (the months of production)
+  std::string_view captionText = {};  // the form's own caption in place of the string-table text ("I:")
 };
 
 inline constexpr int kMainTab = 100;
@@ -212,6 +214,9 @@ inline constexpr int kLimitMarkerWidth = 135;
 
 // True when the row has a caption label of its own beside the control.
 [[nodiscard]] bool HasCaptionLabel(const ZoneControl& row);
+
+// The text of the row's caption: the form's own text, else the string-table text (with its colon).
+[[nodiscard]] std::string CaptionText(const ZoneControl& row);
 
 // True for a number box or a monthly grid row without a caption: a value the page stores with the
 // zone but that nothing on the page names for the user (the lighting factor k4 and the floor area under

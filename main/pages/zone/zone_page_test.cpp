@@ -1055,6 +1055,8 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   const auto& unit = page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*watts));
   EXPECT_EQ(unit.caption(), "W");
   EXPECT_TRUE(unit.visible() && unit.container() == month.container());
+  ASSERT_NE(page->CaptionOf("txtAtypZisk", 2), nullptr);
+  EXPECT_EQ(page->CaptionOf("txtAtypZisk", 2)->caption(), "III:");  // the months by their numerals
   const int beeps = host.beeps();
   ui::type(month, "150000");
   Box("txtString").setFocus();
