@@ -123,6 +123,7 @@ DesktopCheck::Step DesktopCheck::moveAndCloseStep(const std::string& form, const
             const long new_left = std::lround(model->left()), new_top = std::lround(model->top());
             *left_top = std::to_string(new_left) + "," + std::to_string(new_top);
             note(pass + ".moved", std::to_string(new_left - left) + "," + std::to_string(new_top - top));
+            note(pass + ".content", ContentFitsWindow(*window));
             shoot(form.c_str(), "lc-" + form + "-" + way + ".png");
             reached(pass + ".close");
             if (way == kByCloseBox) window->close();

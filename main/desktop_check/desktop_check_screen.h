@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
@@ -150,6 +151,18 @@ inline void MoveAndResizeThroughManager(const QWidget& window) {
                                                     QString::number(size.height())}) != 0)
     throw std::runtime_error("xdotool cannot resize the window");
   Settle();
+}
+
+// Whether a top-level window's content fills it after the manager sized it: "1", else the sizes seen
+// (content laid out for another size than the window's is cut off or leaves a strip uncovered).
+inline std::string ContentFitsWindow(const QWidget& window) {
+  const auto* main = qobject_cast<const QMainWindow*>(&window);
+  const QWidget* content = main ? main->centralWidget() : nullptr;
+  if (!content) return "1";
+  const QRect r = content->geometry();
+  if (r.width() == window.width() && r.bottom() <= window.rect().bottom()) return "1";
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " in " + std::to_string(window.width()) +
+         "x" + std::to_string(window.height());
 }
 
 // The mouse resting on the first visible control of that name that has a tool tip: the pointer moved

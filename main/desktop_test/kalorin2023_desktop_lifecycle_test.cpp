@@ -63,6 +63,10 @@ TEST_F(Kalorin2023DesktopLifecycle, EveryWindowSurvivesMovesAndEveryWayOfClosing
     if (EndsWith(key, ".left_behind")) {
       EXPECT_EQ(value, "0");
     }
+    // The content is laid out for the window's size, also where the form set its size back.
+    if (EndsWith(key, ".content")) {
+      EXPECT_EQ(value, "1");
+    }
     // Every entry opens its window.
     if (EndsWith(key, ".opened")) ADD_FAILURE() << "the entry showed no window";
     if (EndsWith(key, ".stored")) {

@@ -6,11 +6,13 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -483,7 +485,18 @@ void FormWindow::windowSystemResized(QSize outer) {
         return;
     }
     if (main_->isMinimized() || outer == outerSize(clientSize())) return;
+    const QPointer<QMainWindow> window = main_;
     userResized(QSize(outer.width(), std::max(0, outer.height() - menuBarHeight())));
+    // The form may have set another size (a window that keeps its height, say) while the window
+    // system's resize event is still on its way: the window's layout then takes the event's size
+    // for its content, and the content would stay cut off at the dragged size. It is laid out
+    // again for the window's own size once the event is done.
+    QTimer::singleShot(0, window, [window] {
+        if (QLayout* layout = window ? window->layout() : nullptr) {
+            layout->invalidate();
+            layout->activate();
+        }
+    });
 }
 
 void FormWindow::childResized() {
