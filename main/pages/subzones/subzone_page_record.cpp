@@ -465,7 +465,11 @@ void frmFilebox33::OwnProfileChosen() {
   const int p = sz::FindOwnProfileIndex(ownProfiles_, cmbProfilVlastni.text());
   if (p < 0) {
     // No profile: the values a profile decides go back to those of a new sub-zone.
-    applyToBuffer([this](SubZoneRecord& r) { sz::ClearProfileValues(r, context_.volumeInput, firstWeekday_); });
+    // Back from the profiles without the profile (renamed or deleted there), the lighting inputs stay.
+    const bool reset = resetLighting_;
+    applyToBuffer([this, reset](SubZoneRecord& r) {
+      sz::ClearProfileValues(r, context_.volumeInput, firstWeekday_, reset);
+    });
     return;
   }
   // A file of the wrong length has had its own warning: the profile is just not opened.

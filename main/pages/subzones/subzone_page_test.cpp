@@ -1432,6 +1432,52 @@ TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
   }
 }
 
+// A profile renamed on the profile page is no longer in the list on return: the sub-zone is left
+// without a profile, and the lighting inputs the user gave stay, as they do for a profile found again.
+TEST_F(SubZonePageTest, AProfileRenamedOnTheProfilePageLeavesNoChoiceAndKeepsTheLightingInputs) {
+  const auto dt9 = rec::task_file_path(base(), "DT9");
+  auto office = OfficeProfile();
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&office, 1)));
+  auto context = Context();
+  context.openProfilePage = [&](int, const std::string&) {
+    auto renamed = OfficeProfile();
+    renamed.set_text("Name", "Kancelář 2");
+    EXPECT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&renamed, 1)));
+    return true;
+  };
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  frmFilebox33& p = *page;
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.chkUzivatel.setValue(0);
+  p.txtNumber[7].setText("0,9");  // the control system factor
+  p.txtNumber[7].LostFocus();
+  p.chkNouzOsv.setValue(1);
+  p.txtNumber[18].setText("2,5");
+  p.txtNumber[18].LostFocus();
+  p.Toolbar1.ButtonMenuClick(p.Toolbar1.button("ADD").menu("D0x"));
+  EXPECT_EQ(p.cmbProfilVlastni.listIndex(), -1);
+  EXPECT_EQ(p.chkUzivatel.value(), 0);
+  EXPECT_TRUE(p.txtNumber[7].enabled());
+  EXPECT_EQ(p.chkNouzOsv.value(), 1);
+  EXPECT_TRUE(p.txtNumber[18].enabled());
+  ASSERT_TRUE(p.StoreCurrentForm());
+  const SubZoneRecord r = Stored().at(0);
+  EXPECT_EQ(r.u8("UserDecidesLighting"), 0);
+  EXPECT_FLOAT_EQ(r.f32("ControlSystemFactor"), 0.9f);
+  EXPECT_EQ(r.u8("HasEmergencyLighting"), 1);
+  EXPECT_FLOAT_EQ(r.f32("EmergencyLightingEnergy"), 2.5f);
+  // "Vynulovat výběr profilu" resets them, as choosing no profile does.
+  p.Toolbar1.ButtonMenuClick(p.Toolbar1.button("ADD").menu("Clear"));
+  EXPECT_EQ(p.chkUzivatel.value(), 1);
+  EXPECT_EQ(p.chkNouzOsv.value(), 0);
+  host.expectMsgBox(vbf::Contains("nebyl vybrán konkrétní vlastní profil"), vbf::MsgResult::Yes);
+  (void)p.unload();
+  page.reset();
+}
+
 // A new sub-zone reuses a file's only blank record and is appended otherwise; whichever, it holds the
 // defaults of a new sub-zone, which are blank as the record layout's new record is.
 TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesDefaults) {

@@ -494,7 +494,7 @@ SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input) {
   return r;
 }
 
-void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) {
+void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday, bool reset_lighting) {
   SubZoneRecord blank = import_previous::DefaultSubZoneRecord();
   // The sub-zone's own inputs stay (the installed lighting power among them, for when it is chosen
   // again), and so do the occupancy and the forced-ventilation flows shown.
@@ -511,6 +511,16 @@ void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) 
   blank.set_u8("ProfileKind", rec::sub_zone::kOwnProfile);
   blank.set_text("OwnProfileName", "");
   ResetLightingDefaults(blank);
+  if (!reset_lighting) {
+    const char* lighting[] = {"UserDecidesLighting", "LightingPowerMethod", "LightingType",
+                              "DaylightDependencyFactor", "ConstantIlluminanceFactor", "LightSourceTypeFactor",
+                              "ControlSystemFactor", "LightSourceEfficacy", "LightingSpecificPower",
+                              "HasEmergencyLighting", "EmergencyLightingEnergy"};
+    for (const char* name : lighting) {
+      const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
+      std::memcpy(blank.mutable_bytes().data() + f.offset, r.bytes().data() + f.offset, f.bytes());
+    }
+  }
   // Nothing of a profile chosen before stays: no design temperature, no nominal flows, forced
   // ventilation in every operating hour, no room index, the factors left to the profile, no
   // hot-water days, heating and natural ventilation at 0, no cooling and no humidity limits.

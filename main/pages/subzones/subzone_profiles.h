@@ -71,8 +71,11 @@ void ApplyVentilationType(common::records::SubZoneRecord& record);
 
 // No own profile chosen: what a profile decides goes back to the values of a new sub-zone, with no
 // persons and no hot-water units; the sub-zone's own inputs (name, kind, geometry, dwelling units,
-// daylight, installed lighting power) and the occupancy stay.
-void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
+// daylight, installed lighting power) and the occupancy stay. Without `reset_lighting` the lighting
+// inputs stay as well (who decides the lighting, the way to its power, the lighting type and factors,
+// the emergency lighting), as they do for a chosen own profile.
+void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1,
+                        bool reset_lighting = true);
 
 // The highest heating set point of the five day courses (-1000 when the courses hold nothing higher).
 [[nodiscard]] float HighestHeatingSetpoint(const common::records::SubZoneRecord& record);
