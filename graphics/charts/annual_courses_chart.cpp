@@ -282,8 +282,8 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
       // The message is no part of the drawing: it is read under the normal pointer.
       tab.drawBox.form().setMousePointer(0);
       host.beep();
-      host.msgBox("Soubor s hodinovými daty " + damaged + " je poškozen, graf nelze zobrazit.", vbf::MsgButtons::OK,
-                  vbf::MsgIcon::Critical, gs(kTitleWarning));
+      host.msgBox(gs(449) + " " + damaged + " " + gs(450), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                  gs(kTitleWarning));
       return outcome;
     }
   }
