@@ -2,10 +2,9 @@
 // while a cogeneration unit is among the sources in use (a heating or hot-water source of that type, or
 // the heat supply of an absorption cooling source); otherwise the page shows a note in their place.
 #include <array>
-#include <cmath>
 
-#include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/pages/zone/equipment_grid.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
@@ -19,7 +18,7 @@ constexpr int kCogenerationSource = 2;                   // heating and hot-wate
 constexpr std::array<int, 2> kAbsorptionSources{9, 12};  // cooling source types supplied by a heat source
 
 struct SourceGrid {
-  int grid;
+  EquipmentKind kind;
   std::array<int, 3> shares;  // txtNumber of the systems' shares
   int typeColumn;
 };
@@ -29,17 +28,19 @@ struct SourceGrid {
 // A source row counts when it is named and its system covers a share of the demand (rows 5..7 system 1,
 // 8..10 system 2, 11..13 system 3), whatever number of systems is chosen.
 bool frmFilebox2::cogenerationInUse() {
-  static constexpr SourceGrid kGrids[] = {{0, {47, 0, 10}, 3}, {2, {29, 31, 41}, 5}, {3, {64, 76, 82}, 3}};
+  static constexpr SourceGrid kGrids[] = {{EquipmentKind::Heating, {47, 0, 10}, 3},
+                                          {EquipmentKind::HotWater, {29, 31, 41}, 5},
+                                          {EquipmentKind::Cooling, {64, 76, 82}, 3}};
   for (const SourceGrid& g : kGrids) {
-    const auto& grid = ctl<vbf::Grid>("grdTZB", g.grid);
+    auto& grid = ctl<vbf::Grid>("grdTZB", KindInfo(g.kind).grid);
+    const EquipmentGrid sources{grid, g.kind, services().decimalSeparator()};
     for (int row = 5; row <= 13; ++row) {
       const bool named = !platform::text::trim_blanks(grid.textMatrix(row, 1)).empty();
       if (!named || !(numberValue(g.shares[static_cast<std::size_t>((row - 5) / 3)]) > 0)) continue;
-      // A code of the grid is its number taken to the nearest whole one, as every reader of the grid takes it.
-      const int type = static_cast<int>(
-          std::nearbyint(common::TextToNumber(grid.textMatrix(row, g.typeColumn), services().decimalSeparator())));
-      if (g.grid != 3 && type == kCogenerationSource) return true;
-      if (g.grid == 3 && (type == kAbsorptionSources[0] || type == kAbsorptionSources[1]) &&
+      const int type = sources.whole(row, g.typeColumn);
+      const bool cooling = g.kind == EquipmentKind::Cooling;
+      if (!cooling && type == kCogenerationSource) return true;
+      if (cooling && (type == kAbsorptionSources[0] || type == kAbsorptionSources[1]) &&
           !platform::text::trim_blanks(grid.textMatrix(row, 9)).empty())
         return true;
     }
