@@ -11,6 +11,7 @@
 
 #include "common/document_date.h"
 #include "common/file_name_lookup.h"
+#include "common/file_name_check.h"
 #include "common/file_paths.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
@@ -502,6 +503,16 @@ int frmFirst::validatedZoneCount() {
   return n > 99 ? 99 : n;
 }
 
+// A task's name is one entry of its folder. The key filter lets a pasted name through: a blank one would
+// turn the own-folder step on the data folder itself (its overwrite deletes the files whose names begin
+// with a dot), a separator or a folder reference would create, delete or rename files elsewhere.
+bool frmFirst::refuseInvalidName(const std::string& name) {
+  if (common::IsValidFileName(name)) return false;
+  host().beep();
+  host().msgBox(str(common::kInvalidFileNameString), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+  return true;
+}
+
 void frmFirst::openCommand() {
   storeDialogSettings();
   if (SSTab1.tab() == kNewTab) {
@@ -528,7 +539,7 @@ void frmFirst::openCommand() {
 void frmFirst::openNewTask() {
   const std::string name = trimmed(txtJmeno.text());
   const std::string directory = trimmed(lblDirDat.caption());
-  if (taskstore::RefuseTooLongTaskName(host(), name)) return;
+  if (refuseInvalidName(name) || taskstore::RefuseTooLongTaskName(host(), name)) return;
   if (chkZalozitAdresar.value() == 1) {
     const std::string folder = common::JoinPath(name, directory);
     if (!passChecks(common::JoinPath(name, folder) + "." + taskstore::kTaskFileExtension, true)) return;
@@ -583,14 +594,7 @@ void frmFirst::renameCommand() {
   const auto answer = host().inputBox(str(19248), str(19249), stem);
   if (!answer || trimmed(*answer).empty()) return;
   const std::string new_name = *answer;
-  // The name is a file name in the task's folder: a separator or a folder reference would move the
-  // task's files into another folder.
-  if (new_name.find_first_of("/\\") != std::string::npos || new_name == "." || new_name == "..") {
-    host().beep();
-    host().msgBox(str(71), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-    return;
-  }
-  if (taskstore::RefuseTooLongTaskName(host(), new_name)) return;
+  if (refuseInvalidName(new_name) || taskstore::RefuseTooLongTaskName(host(), new_name)) return;
   const std::string new_stem = common::JoinPath(new_name, directory);
   if (common::FindFileIgnoringCase(new_stem + "." + taskstore::kTaskFileExtension) ||
       common::FindFileIgnoringCase(new_stem + "." + taskstore::kLockFileExtension)) {

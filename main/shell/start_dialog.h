@@ -76,6 +76,7 @@ class frmFirst : public vbf::Form {
   void clearSelection();
   void storeDialogSettings();
   bool passChecks(const std::string& task_path, bool new_task);
+  bool refuseInvalidName(const std::string& name);
   void handOver(const std::string& fn, const std::string& dir, const std::string& pz);
   void openCommand();
   void openNewTask();

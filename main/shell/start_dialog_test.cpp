@@ -238,6 +238,26 @@ TEST_F(StartDialogTest, NewTaskInItsOwnFolderIsHandedOver) {
   EXPECT_EQ(setting("CreateFolder"), "1");
 }
 
+// A pasted name passes the key filter: one that is no entry of the data folder is refused before the
+// own-folder step could offer the data folder itself (or one outside it) for overwriting.
+TEST_F(StartDialogTest, ANewTaskNameThatIsNoFileNameIsRefusedAndTouchesNothing) {
+  touch(data / ".nastaveni");
+  touch(dir.path() / "Chata.kux");
+  run([&](frmFirst& d) {
+    for (const char* name : {"   ", "../Chata", "a/b", ".."}) {
+      host.expectMsgBox(vbf::Text("Název souboru je neplatný."), vbf::Title("Upozornění"), MsgResult::OK);
+      d.txtJmeno.setText(name);
+      ui::click(d.cmdOpen);
+      EXPECT_TRUE(d.shown()) << name;
+    }
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_TRUE(fs::exists(data / ".nastaveni"));
+  EXPECT_TRUE(fs::exists(dir.path() / "Chata.kux"));
+  EXPECT_FALSE(fs::exists(data / "a"));
+  EXPECT_EQ(dialog.txtFN.text(), "");
+}
+
 TEST_F(StartDialogTest, AnOwnFolderHoldingAnotherProgramsTaskOfTheNameIsRefusedAndKept) {
   fs::create_directories(data / "Byt");
   touch(data / "Byt" / "Byt.zlm");
