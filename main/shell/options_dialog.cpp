@@ -32,6 +32,16 @@ constexpr int kDesignerFields[] = {2, 3, 8, 9};
 constexpr int kSignatureRows[] = {0, 1};
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+// The programs of this system carry no ".exe": under that pattern the editor's chooser would list no
+// program at all, so it lists every file under the text's description of programs.
+std::string ProgramFilter() {
+  std::string filter = str(645);
+  for (std::size_t at = filter.find("*.exe"); at != std::string::npos; at = filter.find("*.exe", at + 1))
+    filter.replace(at, 5, "*");
+  return filter;
+}
+
 int tick(bool on) { return on ? 1 : 0; }
 bool ticked(const vbf::CheckBox& box) { return box.value() == 1; }
 
@@ -179,12 +189,14 @@ void frmVolby::wire() {
     SSTab2.setTab(wanted);
     reverting_tab_ = false;
   };
-  cmdProhledat.Click += [this] { chooseFile(645, 646, [this](const std::string& p) { txtJmeno2.setText(p); }); };
-  cmdHledat.Click += [this] { chooseFile(888, 889, [this](const std::string& p) { txtPict.setText(p); }); };
+  cmdProhledat.Click += [this] {
+    chooseFile(ProgramFilter(), 646, [this](const std::string& p) { txtJmeno2.setText(p); });
+  };
+  cmdHledat.Click += [this] { chooseFile(str(888), 889, [this](const std::string& p) { txtPict.setText(p); }); };
   cmdPodpis.wire([this](vbf::CommandButton& button) {
     button.Click += [this, &button] {
       const int row = button.index();
-      chooseFile(19336, 19337, [this, row](const std::string& p) { lblPodpis[row].setCaption(p); });
+      chooseFile(str(19336), 19337, [this, row](const std::string& p) { lblPodpis[row].setCaption(p); });
     };
   });
   cmdAdresarObrazku.Click += [this] {
@@ -249,10 +261,11 @@ void frmVolby::leaveNameField(vbf::TextBox& field) {
   field.setText(text.substr(0, comma));
 }
 
-void frmVolby::chooseFile(int filter_id, int title_id, const std::function<void(const std::string&)>& take) {
+void frmVolby::chooseFile(const std::string& filter, int title_id,
+                          const std::function<void(const std::string&)>& take) {
   vbf::FileDialogSpec spec;
   spec.kind = vbf::FileDialogKind::Open;
-  spec.filter = str(filter_id);
+  spec.filter = filter;
   spec.title = str(title_id);
   spec.flags = kOpenFlags;
   if (auto chosen = host().fileDialog(spec)) take(*chosen);

@@ -103,7 +103,7 @@ class frmVolby : public vbf::Form {
   void applySignatureRow(int row);
   void onPictureLast();
   void onPictureFixed();
-  void chooseFile(int filter_id, int title_id, const std::function<void(const std::string&)>& take);
+  void chooseFile(const std::string& filter, int title_id, const std::function<void(const std::string&)>& take);
   void leaveNameField(vbf::TextBox& field);
   void store();
   [[nodiscard]] vbf::Host& host() const;

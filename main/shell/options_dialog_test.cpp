@@ -173,6 +173,25 @@ TEST_F(OptionsDialogTest, RestrictedModeKeepsTheTaskRelatedSettings) {
   EXPECT_EQ(stored(keys::Control), "0");
 }
 
+// Programs here have no ".exe": the editor's chooser lists every file, and the chosen program is
+// stored as the editor.
+TEST_F(OptionsDialogTest, EditorChooserListsProgramsWithoutAnExtension) {
+  options.ShowSetting = true;
+  options.InsiderSetting = false;
+  host.expectFileDialog(std::string("/usr/bin/pise"));
+  run([](frmVolby& d) {
+    ui::chooseTab(d.SSTab1, 1);
+    ui::click(d.optTyp[1]);
+    ui::click(d.cmdProhledat);
+    EXPECT_EQ(d.txtJmeno2.text(), "/usr/bin/pise");
+    ui::click(d.cmdOK);
+  });
+  ASSERT_EQ(host.fileDialogs().size(), 1u);
+  EXPECT_EQ(host.fileDialogs()[0].filter, "programy (*)|*");
+  EXPECT_EQ(host.fileDialogs()[0].title, "Nalezení editoru");
+  EXPECT_EQ(stored(keys::Edit), "/usr/bin/pise");
+}
+
 TEST_F(OptionsDialogTest, SignatureRowsPreviewTheirPathAndTheListsHaveTheirRectangles) {
   const auto signature = dir.path() / "podpis.bmp";
   ASSERT_TRUE(platform::draw::saveBmp(platform::draw::Image({40, 10}, platform::draw::Color{0}), signature));
