@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -311,7 +315,32 @@ float HumidityClassExcess(int humidity_class, float theta) {
   return c.at0 - (c.at0 - c.at20) * theta / 20.0f;
 }
 
+std::optional<uint64_t> MemAvailableBytes(std::string_view meminfo) {
+  constexpr std::string_view kKey = "MemAvailable:";
+  std::size_t at = 0;
+  while (at < meminfo.size()) {
+    const std::size_t end = std::min(meminfo.find('\n', at), meminfo.size());
+    std::string_view line = meminfo.substr(at, end - at);
+    at = end + 1;
+    if (!line.starts_with(kKey)) continue;
+    line.remove_prefix(kKey.size());
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    uint64_t kib = 0;
+    const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), kib);
+    if (error != std::errc() || rest == line.data()) return std::nullopt;
+    return kib * 1024;
+  }
+  return std::nullopt;
+}
+
 uint64_t AvailablePhysicalMemory() {
+  // The free pages alone leave out the page cache the system hands back on demand, which on a machine
+  // that has been reading files for a while is most of its memory: the kernel's own estimate of what a
+  // new process can have counts it, as the available memory of the start-up check is meant to.
+  if (std::ifstream meminfo("/proc/meminfo"); meminfo) {
+    const std::string text((std::istreambuf_iterator<char>(meminfo)), std::istreambuf_iterator<char>());
+    if (const auto bytes = MemAvailableBytes(text)) return *bytes;
+  }
   const long pages = sysconf(_SC_AVPHYS_PAGES);
   const long page_size = sysconf(_SC_PAGESIZE);
   if (pages < 0 || page_size < 0) throw std::system_error(errno, std::generic_category(), "sysconf");

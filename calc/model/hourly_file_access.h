@@ -23,6 +23,8 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "calc/model/hour_numbers.h"
 #include "calc/model/positive_hours.h"
@@ -261,7 +263,11 @@ struct DeviceShareCells {
 // other class.
 [[nodiscard]] float HumidityClassExcess(int humidity_class, float theta);
 
-// Available physical memory [bytes]; throws std::system_error when the system cannot tell.
+// Available physical memory [bytes]: the memory a new process can have, reclaimable page cache
+// included (the MemAvailable line of /proc/meminfo; the free pages where the kernel gives no such
+// line); throws std::system_error when the system cannot tell.
 [[nodiscard]] uint64_t AvailablePhysicalMemory();
+// The MemAvailable value of a /proc/meminfo text in bytes; nothing when the text has no such line.
+[[nodiscard]] std::optional<uint64_t> MemAvailableBytes(std::string_view meminfo);
 
 }  // namespace calc

@@ -232,6 +232,15 @@ TEST(HumidityClassExcess, FollowsTheClassTable) {
 
 TEST(AvailablePhysicalMemory, IsReported) { EXPECT_GT(AvailablePhysicalMemory(), 0u); }
 
+// The start-up check counts the page cache the kernel gives back on demand: MemAvailable, not MemFree.
+TEST(AvailablePhysicalMemory, ReadsTheKernelsEstimateOfAvailableMemory) {
+  EXPECT_EQ(MemAvailableBytes("MemTotal:        2000000 kB\nMemFree:           20000 kB\n"
+                              "MemAvailable:    1500000 kB\nBuffers:           1000 kB\n"),
+            1500000ull * 1024);
+  EXPECT_EQ(MemAvailableBytes("MemTotal: 2000000 kB\nMemFree: 20000 kB\n"), std::nullopt);  // an older kernel
+  EXPECT_EQ(MemAvailableBytes("MemAvailable: kB\n"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace calc
 

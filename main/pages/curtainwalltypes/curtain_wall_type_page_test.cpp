@@ -149,6 +149,20 @@ TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// Moving on from inside the name box enters the next type's name afresh: the whole name is selected.
+TEST_F(CurtainWallTypePageTest, MovingOnFromTheNameBoxSelectsTheNextName) {
+  for (const char* name : {"LOP A", "Fasáda"}) builder.add<rec::CurtainWallTypeRecordLayout>(Section(name));
+  auto& p = Open();
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtString.setSelStart(2);
+  p.txtString.setSelLength(0);
+  p.GoToNextForm();
+  EXPECT_EQ(p.activeControl(), &p.txtString);
+  EXPECT_EQ(p.txtString.text(), "Fasáda");
+  EXPECT_EQ(p.txtString.selStart(), 0);
+  EXPECT_EQ(p.txtString.selLength(), 6);
+}
+
 // Clearing a stored form blanks its values but writes it back with the reserved areas it was read with.
 TEST_F(CurtainWallTypePageTest, AClearedFormKeepsTheReservedAreasItWasReadWith) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));

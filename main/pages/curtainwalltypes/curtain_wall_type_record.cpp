@@ -114,7 +114,12 @@ void frmFilebox28::ShowFormRecord(int flag) {
   showDerivedSectionUColour();
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   GatherFormControls();
-  if (flag != kShowOnLoad) (void)txtString.setFocus();
+  if (flag != kShowOnLoad) {
+    // Through the name's button, so that the name is entered afresh (and selected) also when the
+    // focus was in it already.
+    (void)(cmdInfoName.visible() ? cmdInfoName : cmdChangeName).setFocus();
+    (void)txtString.setFocus();
+  }
   setHourglass(false);
 }
 
