@@ -170,6 +170,19 @@ TEST_F(ProfileCatalogueTest, ATableWithoutAProfileNameListsOnlyItsCategory) {
   EXPECT_EQ(w.SSPanel3[1].caption(), "1 položek");
   EXPECT_EQ(w.SSTab2.tab(), 1);
   EXPECT_EQ(w.txtNazev.text(), "Třída");
+  window.reset();
+
+  // Adding a profile offers the categories that hold a profile, not the empty one.
+  std::vector<std::string> offered;
+  window = std::make_unique<frmKatHodProf>(
+      rt, ProfileCatalogueContext{dir.path(), true, [&offered](const std::vector<std::string>& categories) {
+                                    offered = categories;
+                                    return std::optional<std::pair<std::string, std::string>>();
+                                  }});
+  window->show();
+  host.idle();
+  vbf::ui::click(window->cmdPridat);
+  EXPECT_EQ(offered, std::vector<std::string>{"Školy"});
 }
 
 // A second file of a category and name already listed is reported as the tree's repeated key and

@@ -41,6 +41,13 @@ std::vector<std::string> OwnCategories(const std::vector<CatalogueProfile>& prof
   for (const auto& p : profiles)
     if (!p.contractual && std::find(categories.begin(), categories.end(), p.category) == categories.end())
       categories.push_back(p.category);
+  // A category whose tables name no profile stands in the tree without a profile under it: it is no
+  // category of an own profile to offer.
+  std::erase_if(categories, [&profiles](const std::string& category) {
+    return std::none_of(profiles.begin(), profiles.end(), [&category](const CatalogueProfile& p) {
+      return !p.contractual && p.category == category && !p.name.empty();
+    });
+  });
   return categories;
 }
 

@@ -18,7 +18,7 @@ struct CatalogueProfile {
 
 [[nodiscard]] std::vector<CatalogueProfile> ListCatalogueProfiles(const std::filesystem::path& folder);
 
-// The categories of the own profiles, in order of first appearance.
+// The categories of the own profiles, in order of first appearance; one with no named profile is left out.
 [[nodiscard]] std::vector<std::string> OwnCategories(const std::vector<CatalogueProfile>& profiles);
 
 }  // namespace profiles
