@@ -159,6 +159,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   s.mnuFormular.setCaption(str(8514));
   const std::pair<int, int> form_items[] = {{0, 8512}, {1, 8513}, {3, 8510}, {4, 8511}};
   for (const auto& [item, text] : form_items) s.mnuFormularItem[item].setCaption(str(text));
+  // Choosing the zone has no key of its own here (the framework's Ctrl+B marks a block start).
+  s.mnuFormularItem[3].setShortcut("");
   s.mnuFormularItem[4].setShortcut("{F7}");
   for (int item : {5, 6}) s.mnuFormularItem[item].setVisible(false);
   s.mnuClearForm.setVisible(false);

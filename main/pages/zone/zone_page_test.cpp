@@ -101,6 +101,10 @@ TEST_F(ZonePageTest, TheHeaderAndTheAddButtonFollowTheCurrentZone) {
   EXPECT_NE(s.lblBlok.caption().find(" - "), std::string::npos);
   EXPECT_EQ(s.tlbAdd.toolTipText(), "Posun na další zónu...");
   EXPECT_EQ(s.tlbAdd.button("ADD").image, "26");
+  // The zone commands' keys: F6 a new zone, F7 a copy of the chosen zone; choosing it has none.
+  EXPECT_EQ(s.mnuFormularItem[0].shortcut(), "{F6}");
+  EXPECT_EQ(s.mnuFormularItem[3].shortcut(), "");
+  EXPECT_EQ(s.mnuFormularItem[4].shortcut(), "{F7}");
   ui::click(page->skeleton().ToolNext);
   EXPECT_EQ(s.lblFormular.caption(), "Formulář č.  2");
   EXPECT_EQ(s.tlbAdd.toolTipText(), "Přidat další prázdnou zónu...");
