@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -71,8 +72,16 @@ public:
     }
 
     void operator()(const BoxOp& op) {
-        const QRect r = QRect(rounded(op.corner1), rounded(op.corner2)).normalized();
-        if (op.fill) p_.fillRect(r, qcolor(*op.fill));
+        // The corners may come in any order (a bar is drawn from its base up). QRect::normalized()
+        // would swap them one pixel inwards, so the box is built from the corners' extremes: both
+        // corner rows and columns belong to it, whichever way it was given.
+        const QPoint a = rounded(op.corner1), b = rounded(op.corner2);
+        const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        // A pixel stands at its whole position and covers half a pixel around it, as the lines and
+        // outlines drawn with a pen do; a fill of the same span thus ends where the frame drawn over
+        // it ends, also when the drawing is stretched to another size.
+        if (op.fill) p_.fillRect(QRectF(r.left() - 0.5, r.top() - 0.5, r.width(), r.height()), qcolor(*op.fill));
         p_.setPen(pen(op.color, op.width));
         p_.setBrush(Qt::NoBrush);
         p_.drawRect(r.adjusted(0, 0, -1, -1).normalized());

@@ -57,6 +57,52 @@ TEST_F(QtRasterTest, ShapesLandOnTheirPixelsAtTheExactSize) {
     EXPECT_EQ(doubled.pixel(60, 40), rgb(255, 255, 255));
 }
 
+// A bar is drawn from its base up: corners given bottom-up land on the same pixels as top-down ones,
+// so a bar stacked on another meets it without a gap.
+TEST_F(QtRasterTest, BoxCornersInAnyOrderCoverTheSamePixels) {
+    const Color white = rgb(255, 255, 255), red = rgb(255, 0, 0), yellow = rgb(255, 255, 0);
+    DisplayList list{{40, 30}, {}};
+    list.ops.push_back(ClearOp{white});
+    list.ops.push_back(BoxOp{{5, 20}, {14, 12}, red, 1, red});     // base at 20, top at 12
+    list.ops.push_back(BoxOp{{5, 12}, {14, 4}, yellow, 1, yellow});  // stacked on it
+    list.ops.push_back(BoxOp{{20, 4}, {29, 20}, red, 1, red});     // the same span top-down
+    const Image img = raster.render(list);
+    for (int y = 4; y <= 20; ++y) {
+        EXPECT_EQ(img.pixel(10, y), y <= 12 ? yellow : red) << "row " << y;  // the upper one drawn last
+        EXPECT_EQ(img.pixel(25, y), red) << "row " << y;
+    }
+    EXPECT_EQ(img.pixel(10, 3), white);
+    EXPECT_EQ(img.pixel(10, 21), white);
+    EXPECT_EQ(inkPixels(img, 0, 0, 17, 30, white), inkPixels(img, 17, 0, 34, 30, white));
+}
+
+// Stretched to the widget's size, a bar standing on a line ends on that line's last row: nothing of
+// the fill shows below the axis drawn over it.
+TEST_F(QtRasterTest, StretchedFillEndsWhereTheLineAtItsEdgeEnds) {
+    const Color white = rgb(255, 255, 255), red = rgb(255, 0, 0), blue = rgb(0, 0, 255);
+    DisplayList list{{40, 30}, {}};
+    list.ops.push_back(ClearOp{white});
+    list.ops.push_back(BoxOp{{5, 20}, {14, 12}, red, 1, red});
+    list.ops.push_back(LineOp{{0, 12}, {39, 12}, blue, 1});
+    list.ops.push_back(LineOp{{0, 20}, {4, 20}, blue, 1});
+    const auto rows = [&](const Image& img, int x, Color c) {
+        int first = -1, last = -1;
+        for (int y = 0; y < img.size().height; ++y)
+            if (img.pixel(x, y) == c) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        return std::pair{first, last};
+    };
+    for (PixelSize size : {PixelSize{40, 30}, PixelSize{42, 31}, PixelSize{60, 45}, PixelSize{80, 60}}) {
+        const Image img = raster.render(list, size);
+        const int bar = size.width / 4, beside = 0;
+        EXPECT_EQ(rows(img, bar, red).second, rows(img, beside, blue).second) << size.width;  // the base
+        EXPECT_EQ(rows(img, bar, blue).first, rows(img, beside, blue).first) << size.width;   // the top
+        EXPECT_EQ(rows(img, bar, red).first, rows(img, bar, blue).second + 1) << size.width;  // no gap
+    }
+}
+
 // A picture painted from a file shows the file's pixels, not its stand-in; a stand-in whose file
 // is gone or no picture is drawn as it is.
 TEST_F(QtRasterTest, PictureFromAFileDrawsTheFilesPixels) {
