@@ -158,9 +158,12 @@ void frmFilebox19::leaveField(int system, int month) {
   else if (v > 100) setShare(system, month, 100, "0.0");
   setShare(system, month, share(system, month), "#########0.0");
   if (systems_ == 3 && !(share(3, month) > 0)) {
-    const float s1 = share(1, month), s2 = share(2, month);
-    if (s1 > s2) setShare(2, month, 100.0f - s1, "0.0");
-    else setShare(1, month, 100.0f - s2, "0.0");
+    float s1 = share(1, month), s2 = share(2, month);
+    if (s1 > s2) s2 = 100.0f - s1;
+    else s1 = 100.0f - s2;
+    // Both are written back, so the month's two typed shares read alike however they were entered.
+    setShare(1, month, s1, "0.0");
+    setShare(2, month, s2, "0.0");
   }
 }
 

@@ -244,6 +244,17 @@ TEST_F(ZoneCalculatorsTest, ThreeSystemsKeepTheMonthWhole) {
   host.expectMsgBox(Contains("Chcete vložit podíl 0 % do všech měsíců?"), Title("Dotaz"));
   dialog.txtZdroj1[1].DblClick();
   EXPECT_EQ(dialog.txtZdroj1[11].text(), "0");
+  // A month whose system 1 came from the double click: settling it rewrites both typed shares.
+  dialog.txtZdroj1[2].setText("60");
+  host.expectMsgBox(Contains("Chcete vložit podíl 60 % do všech měsíců?"), Title("Dotaz"));
+  dialog.txtZdroj1[2].DblClick();
+  ASSERT_EQ(dialog.txtZdroj1[5].text(), "60");
+  dialog.txtZdroj2[5].setFocus();
+  dialog.txtZdroj2[5].setText("50");
+  dialog.txtZdroj1[0].setFocus();
+  EXPECT_EQ(dialog.txtZdroj1[5].text(), "60,0");
+  EXPECT_EQ(dialog.txtZdroj2[5].text(), "40,0");
+  EXPECT_EQ(dialog.txtZdroj3[5].text(), "0,0");
   (void)dialog.unload();  // the close box: nothing handed back
   EXPECT_FALSE(dialog.confirmed());
 }
