@@ -14,8 +14,6 @@
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/text_helpers.h"
-#include "platform/forms/focus.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -97,7 +95,7 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
     rules.pattern = f.pattern;
     rules.swallowEnter = true;  // never typed into the number
     // Enter moves on, except in the last field of each tab, where it does nothing.
-    if (i != kLastBatteryField && i != kLastTankField) enterMovesOn(txtNumber[i]);
+    if (i != kLastBatteryField && i != kLastTankField) EnterMovesOn(*this, txtNumber[i]);
     rules.limits = pages::FieldLimits{f.lower, f.upper, str(f.phrase)};
     WireStorageField(*this, txtNumber[i], &cmdNumber[i], separator_, shell_, std::move(rules), kNormalWidth,
                      kMarkedWidth);
@@ -109,7 +107,7 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
       key = 0;
     }
   };
-  enterMovesOn(txtString);
+  EnterMovesOn(*this, txtString);
   const auto strip = [this] {  // a control character pasted or typed does not stay; the caret stays put
     const std::string& text = txtString.text();
     const std::string clean = taskstore::StripControlChars(text);
@@ -138,14 +136,6 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   for (std::size_t k = 0; k < order.size(); ++k) order[k]->setTabIndex(static_cast<int>(k));
   if (shell_ != nullptr) calculators::RememberPosition(*this, "frmBaterieFV", shell_);
   cmbTyp.setListIndex(0);
-}
-
-void frmBaterieFV::enterMovesOn(vbf::TextBox& box) {
-  box.KeyDown += [this](int& code, int) {
-    if (code != vbf::key::Return) return;
-    vbf::focusNextControl(*this);
-    code = 0;
-  };
 }
 
 void frmBaterieFV::ApplyMode() {

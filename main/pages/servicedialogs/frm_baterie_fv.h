@@ -46,7 +46,6 @@ class frmBaterieFV : public vbf::Form {
 
  private:
   void leaveDesignation();
-  void enterMovesOn(vbf::TextBox& box);
   char separator_;
   shell::ShellState* shell_;
   bool accepted_ = false;
