@@ -43,19 +43,24 @@ using rec::SubZoneRecord;
 
 class SubZonePageTest : public testsupport::HeadlessTest, public SubZoneTaskFixture {
  protected:
-  frmFilebox33& Open() {
-    page = std::make_unique<frmFilebox33>(rt, pageServices, Context());
+  frmFilebox33& Open() { return Open(Context()); }
+  frmFilebox33& Open(const SubZonePageContext& context) {
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
     page->load();
     return *page;
+  }
+  // A non-residential sub-zone with the task's first own profile chosen in its list.
+  static void ChooseFirstOwnProfile(frmFilebox33& p) {
+    p.cmbTypZony.setListIndex(1);
+    p.cmbTypProfilu.setListIndex(1);
+    p.cmbProfilVlastni.setListIndex(0);
   }
   // The page open with `profile` as the task's only own profile, chosen for a non-residential sub-zone.
   frmFilebox33& OpenWithOwnProfile(const rec::UsageProfileRecord& profile) {
     EXPECT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
                                                                   std::span<const rec::UsageProfileRecord>(&profile, 1)));
     frmFilebox33& p = Open();
-    p.cmbTypZony.setListIndex(1);
-    p.cmbTypProfilu.setListIndex(1);
-    p.cmbProfilVlastni.setListIndex(0);
+    ChooseFirstOwnProfile(p);
     p.OwnProfileChosen();
     return p;
   }
@@ -1406,12 +1411,8 @@ TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
       EXPECT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&profile, 1)));
       return true;
     };
-    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-    page->load();
-    frmFilebox33& p = *page;
-    p.cmbTypZony.setListIndex(1);
-    p.cmbTypProfilu.setListIndex(1);
-    p.cmbProfilVlastni.setListIndex(0);
+    frmFilebox33& p = Open(context);
+    ChooseFirstOwnProfile(p);
     p.OwnProfileChosen();
     EXPECT_EQ(p.txtNumber[34].text(), "12,0");
     p.txtNumber[224].setText("0,5");  // a lighting input of the user's
@@ -1445,12 +1446,8 @@ TEST_F(SubZonePageTest, AProfileRenamedOnTheProfilePageLeavesNoChoiceAndKeepsThe
     EXPECT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&renamed, 1)));
     return true;
   };
-  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-  page->load();
-  frmFilebox33& p = *page;
-  p.cmbTypZony.setListIndex(1);
-  p.cmbTypProfilu.setListIndex(1);
-  p.cmbProfilVlastni.setListIndex(0);
+  frmFilebox33& p = Open(context);
+  ChooseFirstOwnProfile(p);
   p.chkUzivatel.setValue(0);
   p.txtNumber[7].setText("0,9");  // the control system factor
   p.txtNumber[7].LostFocus();
@@ -1863,9 +1860,7 @@ TEST_F(SubZonePageTest, ANewDesignTemperatureReplacesTheHighestSetPointsAndOrThe
 TEST_F(SubZonePageTest, AResidentialSubZoneOfAnHourlyTaskTakesAContractualProfileAndKeepsItsPersonsDerived) {
   auto context = Context();
   context.hourlyTask = true;
-  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-  page->load();
-  frmFilebox33& p = *page;
+  frmFilebox33& p = Open(context);
   EXPECT_FALSE(p.cmbTypProfilu.enabled());
   p.cmbTypZony.setListIndex(1);
   EXPECT_TRUE(p.cmbTypProfilu.enabled());
@@ -1979,9 +1974,7 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
     ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
     auto context = Context();
     context.checkFormsOnClose = c.check;
-    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-    page->load();
-    frmFilebox33& p = *page;
+    frmFilebox33& p = Open(context);
     if (*c.message != '\0') host.expectMsgBox(vbf::Contains(c.message), c.answer);
     p.show();
     vbf::ui::menu(p.mnuKonec);
@@ -2012,8 +2005,7 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
     ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
     auto context = Context();
     context.checkFormsOnClose = false;
-    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-    page->load();
+    Open(context);
     page->show();
     vbf::ui::menu(page->mnuKonec);
     EXPECT_FALSE(page->loaded());
@@ -2035,9 +2027,7 @@ TEST_F(SubZonePageTest, AShareOrAirVolumeTypedAndClosedAtOnceIsStoredInStep) {
     auto context = Context();
     context.checkFormsOnClose = false;
     context.volumeInput = volumeInput;
-    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-    page->load();
-    frmFilebox33& p = *page;
+    frmFilebox33& p = Open(context);
     p.show();
     vbf::ui::type(p.txtNumber[volumeInput ? 63 : 1], volumeInput ? "150" : "50");
     EXPECT_EQ(p.txtNumber[volumeInput ? 1 : 63].text(), volumeInput ? "50,0" : "150,0");
@@ -2068,9 +2058,7 @@ TEST_F(SubZonePageTest, AFloorAreaOrPersonsTypedAndClosedAtOnceStoreWhatTheyGive
     ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
     auto context = Context();
     context.checkFormsOnClose = false;
-    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-    page->load();
-    frmFilebox33& p = *page;
+    frmFilebox33& p = Open(context);
     p.show();
     vbf::ui::type(p.txtNumber[c.box], c.typed);
     EXPECT_EQ((c.personsMode == 0 ? p.txtNumber[34] : p.txtNum[0]).text(), c.followed);
@@ -2264,9 +2252,7 @@ TEST_F(SubZonePageTest, ARefusedStoreKeepsTheProfilePageClosedAndTheTypedValueSh
     ++profilePages;
     return true;
   };
-  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-  page->load();
-  frmFilebox33& p = *page;
+  frmFilebox33& p = Open(context);
   p.txtNum[1].setEnabled(true);
   const auto before = Stored();
   struct Case {
@@ -2365,12 +2351,8 @@ TEST_F(SubZonePageTest, WhatIsStoredAfterTheProfilePageRewroteTheFileReachesIt) 
     EXPECT_FLOAT_EQ(Stored().at(0).f32("MaxPersons"), 6.0f);  // 120 m2 at 20 m2 a person
     return true;
   };
-  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-  page->load();
-  frmFilebox33& p = *page;
-  p.cmbTypZony.setListIndex(1);
-  p.cmbTypProfilu.setListIndex(1);
-  p.cmbProfilVlastni.setListIndex(0);
+  frmFilebox33& p = Open(context);
+  ChooseFirstOwnProfile(p);
   p.OwnProfileChosen();
   p.Toolbar1.ButtonMenuClick(p.Toolbar1.button("ADD").menu("D0x"));
   p.txtString.setText("Zasedačka");
