@@ -141,7 +141,7 @@ void frmGlobZmena::wire() {
     // Unlike the pages, the global change opens the catalogue window even when its file is missing.
     const auto& pick = catalogue_.pickEvenWithoutCatalogue ? catalogue_.pickEvenWithoutCatalogue : catalogue_.pick;
     if (!pick) return;
-    if (const auto chosen = pick()) SetInputs(*chosen);
+    if (const auto chosen = pick()) SetInputs(*chosen, pages::windows::ShadingNumberText::AsStored);
   };
   cmdUlozitCloneni.Click += [this] {
     // Nor does it leave storing silently undone when the file is missing: the name is asked and the
@@ -213,8 +213,8 @@ MovableShadingInputs frmGlobZmena::Inputs() const {
   return pages::windows::ReadMovableShading(*this, {0, 1, 2, 3}, state_.decimalSeparator());
 }
 
-void frmGlobZmena::SetInputs(const MovableShadingInputs& in) {
-  pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, in, state_.decimalSeparator());
+void frmGlobZmena::SetInputs(const MovableShadingInputs& in, pages::windows::ShadingNumberText text) {
+  pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, in, state_.decimalSeparator(), text);
   applyEnabling();
 }
 

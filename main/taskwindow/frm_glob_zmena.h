@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "main/pages/windows/movable_shading_controls.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/shell/shell_state.h"
 #include "main/ui/limits_marker.h"
@@ -40,7 +41,8 @@ class frmGlobZmena : public vbf::Form {
 
   [[nodiscard]] pages::windows::MovableShadingInputs Inputs() const;
   [[nodiscard]] ShadingChangeScope Scope() const;
-  void SetInputs(const pages::windows::MovableShadingInputs& inputs);
+  void SetInputs(const pages::windows::MovableShadingInputs& inputs,
+                 pages::windows::ShadingNumberText text = pages::windows::ShadingNumberText::TwoDecimals);
   // "Provést změnu clonění": the change, its count reported.
   void RunChange();
   // True when a change rewrote some record while the dialog was open.

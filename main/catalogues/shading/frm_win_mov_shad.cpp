@@ -130,7 +130,7 @@ MovableShadingDevice frmWinMovShad::OnScreen() const {
 void frmWinMovShad::showInputs(std::string_view name) {
   const auto device = name.empty() ? std::nullopt : catalogue_.Find(name);
   pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, device ? device->inputs : MovableShadingInputs{},
-                                     state().decimalSeparator());
+                                     state().decimalSeparator(), pages::windows::ShadingNumberText::AsStored);
   for (int i = 0; i < 4; ++i) pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], kNumberWidth, kMarkedNumberWidth});
   typed_.fill(false);
   positionText_ = device ? device->positionText : std::string();

@@ -26,7 +26,8 @@ CurtainWallShadingCatalogues CurtainWallShadingExchange(const windows::ShadingCa
     if (!pick) return;
     const auto device = pick();
     if (!device) return;
-    windows::ShowMovableShading(page, kDeviceNumbers, *device, page.services().decimalSeparator());
+    windows::ShowMovableShading(page, kDeviceNumbers, *device, page.services().decimalSeparator(),
+                                windows::ShadingNumberText::AsStored);
     page.ApplyMovableShadingMode();  // the page's own enabling, with its frame around the control list
   };
   exchange.saveMovable = [save = catalogues.save](frmFilebox29& page) {

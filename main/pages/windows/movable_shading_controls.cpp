@@ -1,5 +1,6 @@
 #include "main/pages/windows/movable_shading_controls.h"
 
+#include "common/number_format.h"
 #include "common/number_text.h"
 #include "main/ui/number_pattern.h"
 #include <algorithm>
@@ -67,9 +68,10 @@ MovableShadingInputs MovableShadingToStore(const vbf::Form& form, const MovableS
 }
 
 void ShowMovableShading(vbf::Form& form, const MovableShadingNumbers& n, const MovableShadingInputs& in,
-                        char separator) {
+                        char separator, ShadingNumberText text) {
   const auto number = [&](int i, float v) {
-    form.ctl<vbf::TextBox>("txtNumber", i).setText(PatternText(v, 2, 2, separator));
+    form.ctl<vbf::TextBox>("txtNumber", i)
+        .setText(text == ShadingNumberText::AsStored ? common::SingleText(v, separator) : PatternText(v, 2, 2, separator));
   };
   form.ctl<vbf::CheckBox>("chkPouzitaClona").setValue(in.device == 1 ? 1 : 0);
   form.ctl<vbf::CheckBox>("chkDetStineni").setValue(in.detailsKnown == 1 ? 1 : 0);

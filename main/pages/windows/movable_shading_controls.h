@@ -28,9 +28,13 @@ void ApplyMovableShadingDetails(vbf::Form& form, const MovableShadingNumbers& nu
 // stores no position (-1), where the page's own record keeps the first one; likewise no control mode.
 [[nodiscard]] MovableShadingInputs MovableShadingToStore(const vbf::Form& form, const MovableShadingNumbers& numbers,
                                                          char separator);
+// How the four numbers are written into their fields: with two decimals (the built-in and the last
+// used values a new form starts with), or as the catalogue holds them, so that a device taken from the
+// catalogue reaches the form with every digit it was stored with (0.125 stays 0,125).
+enum class ShadingNumberText { TwoDecimals, AsStored };
 // The controls set from the inputs, in the catalogue's order; a position or control mode outside its
 // list leaves that choice as it is.
 void ShowMovableShading(vbf::Form& form, const MovableShadingNumbers& numbers, const MovableShadingInputs& inputs,
-                        char separator);
+                        char separator, ShadingNumberText text = ShadingNumberText::TwoDecimals);
 
 }  // namespace pages::windows

@@ -14,6 +14,7 @@
 
 #include "common/records/transparent_record.h"
 #include "main/ui/page_services.h"
+#include "main/pages/windows/movable_shading_controls.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/windows/window_type_list.h"
 #include "platform/forms/bars.h"
@@ -136,7 +137,8 @@ class OpeningTabs {
 
   // The movable-shading inputs on screen, and set from a device (each control's reaction runs).
   [[nodiscard]] MovableShadingInputs MovableShadingOnScreen() const;
-  void SetMovableShading(const MovableShadingInputs& inputs);
+  void SetMovableShading(const MovableShadingInputs& inputs,
+                         ShadingNumberText text = ShadingNumberText::TwoDecimals);
 
   // The opening's record into the controls, and the controls into it (the bytes a text box still
   // showing what was shown keep their stored value).

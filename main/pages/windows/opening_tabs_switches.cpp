@@ -285,8 +285,8 @@ MovableShadingInputs OpeningTabs::MovableShadingOnScreen() const {
   return ReadMovableShading(form_, kMovable, services_.decimalSeparator());
 }
 
-void OpeningTabs::SetMovableShading(const MovableShadingInputs& in) {
-  ShowMovableShading(form_, kMovable, in, services_.decimalSeparator());
+void OpeningTabs::SetMovableShading(const MovableShadingInputs& in, ShadingNumberText text) {
+  ShowMovableShading(form_, kMovable, in, services_.decimalSeparator(), text);
   MovableShadingClicked();
 }
 
@@ -317,7 +317,7 @@ void OpeningTabs::wireShading() {
   };
   cmdPouzitCloneni.Click += [this] {
     if (!shadingCatalogues.pick) return;
-    if (const auto chosen = shadingCatalogues.pick()) SetMovableShading(*chosen);
+    if (const auto chosen = shadingCatalogues.pick()) SetMovableShading(*chosen, ShadingNumberText::AsStored);
   };
   const auto fixed = [this] { return NumberedFixedShadingControls(chkPevnePrekazky, chkStineni, txtNumber, chkSeg); };
   cmdVlozitStandStineni.Click += [this, fixed] {

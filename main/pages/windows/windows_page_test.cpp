@@ -219,6 +219,25 @@ TEST_F(WindowsPageTest, AnUnknownDevicePositionShowsTheBuiltInOne) {
   EXPECT_FLOAT_EQ(Openings(openings())[1].f32("DevicePosition"), 0);
 }
 
+// A device taken from the catalogue reaches the opening with every digit it was stored with: its
+// factors are not cut to two decimals on the way into the form and the record.
+TEST_F(WindowsPageTest, ADeviceFromTheCatalogueKeepsItsDigits) {
+  Open(openings());
+  windows::MovableShadingInputs device;
+  device.device = 1;
+  device.lightTransmittance = 0.125f, device.shadingFactor = 0.085f;
+  device.solarTransmittance = 0.5f, device.solarReflectance = 0.7f;
+  page->shadingCatalogues.pick = [device] { return device; };
+  page->cmdPouzitCloneni.Click();
+  EXPECT_EQ(page->txtNumber[33].text(), "0,125");
+  EXPECT_EQ(page->txtNumber[15].text(), "0,085");
+  EXPECT_EQ(page->txtNumber[20].text(), "0,5");
+  EXPECT_EQ(state.store.get(shell::kAppKey, shell::kLastDataBlindsSection, "txtNumber(15)"), "0,085");
+  page->unload();
+  EXPECT_FLOAT_EQ(Openings(openings())[0].f32("DeviceLightTransmittance"), 0.125f);
+  EXPECT_FLOAT_EQ(Openings(openings())[0].f32("DeviceShadingFactor"), 0.085f);
+}
+
 TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
   Open(openings());
   struct Case {
