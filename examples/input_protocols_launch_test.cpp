@@ -18,6 +18,7 @@
 #include "main/taskwindow/calculation_launch.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/task_window_test_fixture.h"
+#include "testsupport/scoped_env.h"
 
 namespace taskwindow {
 namespace {
@@ -31,6 +32,9 @@ struct Example {
 };
 
 class InputProtocolsLaunchTest : public TaskWindowTest, public ::testing::WithParamInterface<Example> {
+  // The module started by the launch must never wait for an OK, whatever display the test runs under.
+  testsupport::ScopedWithoutDisplay no_display_;
+
  protected:
   InputProtocolsLaunchTest() {
     state.binFolder = fs::path(CALCULATION_MODULE_PATH).parent_path().string();

@@ -13,6 +13,7 @@
 #include "main/taskwindow/calculation_launch.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/task_window_test_fixture.h"
+#include "testsupport/scoped_env.h"
 #include "platform/forms/ui.h"
 #include "testsupport/record_edits.h"
 
@@ -23,6 +24,9 @@ namespace fs = std::filesystem;
 using common::records::ZoneRecordLayout;
 
 class LimitedCalculationLaunchTest : public TaskWindowTest {
+  // The module started by the launch must never wait for an OK, whatever display the test runs under.
+  testsupport::ScopedWithoutDisplay no_display_;
+
  protected:
   LimitedCalculationLaunchTest() {
     state.binFolder = fs::path(CALCULATION_MODULE_PATH).parent_path().string();

@@ -5,6 +5,7 @@
 #include "common/printing/rich_text_editing.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
+#include "viewer/protocol_files.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"
 
@@ -21,6 +22,10 @@ bool frmVystup::SaveTab(const std::string& path, int n) {
   setMousePointer(0);
   if (!saved) return false;
   modified_[static_cast<std::size_t>(n - 1)] = false;
+  // Written here, not by a new calculation: a later start on the task must not take it for new protocols.
+  const auto taskPaths = ProtocolPaths(taskProtocol_);
+  const auto k = static_cast<std::size_t>(n - 1);
+  if (path == taskPaths[k]) readStamps_[k] = ProtocolStamps(taskPaths)[k];
   Status.panel("CHANGE").text.clear();
   Status.refresh();
   return true;

@@ -118,6 +118,20 @@ TEST_F(ViewerTest, ShownAgainItReadsTheNewProtocols) {
   EXPECT_FALSE(w.modified(0));
 }
 
+// A tab saved over its own file is no new calculation: a later start on the task asks nothing and the
+// other tab's edit stays.
+TEST_F(ViewerTest, ShownAgainAfterItsOwnSaveItKeepsTheEdits) {
+  File("dum.out");
+  File("dum_REFERENCE.out");
+  frmVystup& w = OpenMain();
+  w.Text[2].setText("úprava referenční budovy");
+  ASSERT_TRUE(w.modified(1));
+  vbf::ui::menu(w.mnuFSave);  // the main protocol, shown, written again
+  w.ShowProtocolsAgain();
+  EXPECT_EQ(w.Text[2].text(), "úprava referenční budovy");
+  EXPECT_TRUE(w.modified(1));
+}
+
 // The main protocol saved under another name, then the task computed again: the tabs read the task's
 // new protocols, not the copy the user saved.
 TEST_F(ViewerTest, ShownAgainAfterSaveAsItReadsTheTasksProtocols) {

@@ -1,12 +1,11 @@
 #include "calc/zones/zone_file_totals.h"
 
-#include <cmath>
-
 #include "calc/model/calc_record_files.h"
 #include "calc/model/energy_carriers.h"
 #include "calc/run/input_data_message.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/zones/subzone_format_check.h"
+#include "calc/zones/unheated_space_files.h"
 #include "calc/model/trimmed.h"
 #include "common/file_paths.h"
 #include "common/records/collector_system_record.h"
@@ -135,7 +134,7 @@ std::vector<std::string> CollectUnheatedSpaces(const std::string& task_prefix, c
       const auto& r = records[i];
       // Only a space balanced in detail is a space of its own in the results; one entered approximately
       // is a reduction factor of the zone's constructions.
-      if (std::nearbyint(r.f32("SpaceInUse")) != 1.0f || r.i16("CalcMethod") != 1) continue;
+      if (!IsDetailedUnheatedSpaceRecord(r)) continue;
       std::string name = Trimmed(r.text("SpaceName"));
       if (name.empty())
         name = "Nevytápěný prostor " + std::to_string(i + 1) + " u zóny Z" + std::to_string(zone);

@@ -1,8 +1,5 @@
 #include "main/import/zone_summary.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/import/record_fill.h"
@@ -12,11 +9,6 @@ namespace {
 
 using common::records::SubZoneRecord;
 using common::records::ZoneRecord;
-
-struct PersonsGroup {
-  float floor_per_person;
-  float area = 0, dwellings = 0;
-};
 
 void ClearDerivedFields(ZoneRecord& z) {
   for (const char* name : {"TypRefZony", "Chlazeni", "osv_InstalNouzOsv"}) FillBytes(z, name, 0);
@@ -38,49 +30,27 @@ void ClearDerivedFields(ZoneRecord& z) {
 bool ComputeZoneSummary(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones) {
   ClearDerivedFields(z);
   if (sub_zones.empty()) return false;  // no sub-zone given yet: the zone stays as included as it was
-  float volume = 0, air = 0, reference = 0, floor = 0, residential = 0, other = 0, persons = 0;
-  PersonsGroup groups[] = {{30.0f}, {40.0f}};
-  bool any = false;
-  for (const SubZoneRecord& s : sub_zones) {
-    if (!common::records::takes_part_in_calculation(s)) continue;
-    (s.u8("SubZoneKind") == 0 ? residential : other) += s.f32("Volume");
-    any = true;
-    volume += s.f32("Volume");
-    air += s.f32("AirVolume");
-    reference += s.f32("ReferenceFloorSpace");
-    floor += s.f32("InternalFloorSpace");
-    z.set_u8("Vytapeni", s.u8("Heated"));
-    z.set_u8("Chlazeni", s.u8("Cooled"));
-    z.set_u8("Zvlhcovani", s.u8("Humidified"));
-    z.set_u8("Odvlhcovani", s.u8("Dehumidified"));
-    if (s.u8("SubZoneKind") == 1 || s.u8("PersonsMode") == 1) {
-      persons += s.f32("MaxPersons");
-      continue;
-    }
-    for (PersonsGroup& g : groups) {
-      if (std::fabs(s.f32("FloorSpacePerPerson") - g.floor_per_person) > 0.01f) continue;
-      g.area += s.f32("InternalFloorSpace");
-      g.dwellings += s.f32("DwellingUnits");
-    }
+  // The same totals the hourly file is built from, so the zone record and its hourly columns agree.
+  const main_hourly::SubZoneTotals t = main_hourly::SumSubZones(sub_zones);
+  if (t.included > 0) {
+    z.set_u8("Vytapeni", t.heated ? 1 : 0);
+    z.set_u8("Chlazeni", t.cooled ? 1 : 0);
+    z.set_u8("Zvlhcovani", t.humidified ? 1 : 0);
+    z.set_u8("Odvlhcovani", t.dehumidified ? 1 : 0);
   }
-  if (!any || volume <= 0 || air <= 0 || floor <= 0) {
+  if (t.included == 0 || t.volume <= 0 || t.air_volume <= 0 || t.floor_area <= 0) {
     z.set_u8("Zahrnout", 0);
     return false;
   }
-  z.set_u8("TypRefZony", other > residential ? 1 : 0);
+  z.set_u8("TypRefZony", t.other_volume > t.residential_volume ? 1 : 0);
   z.set_f32("Tim", main_hourly::PrevailingDesignTemperature(sub_zones));
-  z.set_f32("V", volume);
-  z.set_f32("ObjemVzduchu", air);
-  z.set_f32("ProcentoVzduchu", 100.0f * air / volume);
-  for (const PersonsGroup& g : groups) {
-    if (g.area <= 0) continue;
-    const float by_area = g.area / g.floor_per_person;
-    persons += main_hourly::WholePersons(std::min(by_area, 5.0f * g.dwellings));
-  }
-  z.set_f32("VypoctenyPocetOsob", persons);
-  z.set_f32("PlochaNaOsobu", persons > 0 ? floor / persons : 0.0f);
-  z.set_f32("EnVztPlocha", reference);
-  z.set_f32("CistaPodlPlocha", floor);
+  z.set_f32("V", t.volume);
+  z.set_f32("ObjemVzduchu", t.air_volume);
+  z.set_f32("ProcentoVzduchu", 100.0f * t.air_volume / t.volume);
+  z.set_f32("VypoctenyPocetOsob", t.persons);
+  z.set_f32("PlochaNaOsobu", t.persons > 0 ? t.floor_area / t.persons : 0.0f);
+  z.set_f32("EnVztPlocha", t.reference_area);
+  z.set_f32("CistaPodlPlocha", t.floor_area);
   return true;
 }
 
