@@ -2,18 +2,22 @@
 #include "calc/protocol/protocol_sections.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "calc/envelope/shared_formulas.h"
 #include "calc/model/hourly_file_access.h"
+#include "calc/model/widened.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/protocol/carrier_tables.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
+#include "calc/zones/reference_envelope.h"
 #include "calc/zones/zone_file_totals.h"
 #include "common/hourly_zone_columns.h"
 #include "common/idle_system_notice.h"
@@ -400,12 +404,62 @@ void WriteUnheatedSpaceProtocol(RunContext& rc, int variant, int first, int last
   s.Flush();
 }
 
+namespace {
+
+// The building's size: the envelope, the volume enclosed by it (from external dimensions) and their
+// ratio, the shape factor, which a building without a volume has none of.
+void WriteBuildingSize(const BuildingZones& zones, Section& s) {
+  const float area = TotalEnvelopeSurface(zones);
+  const float volume = TotalEnclosedVolume(zones);
+  s.Value("Obestavěný objem budovy (z vnějších rozměrů) V:", volume, "m3");
+  s.Value("Celková plocha obálky budovy A:", area, "m2");
+  if (volume > 0.0f) s.Value("Objemový faktor tvaru budovy A/V:", static_cast<float>(D(area) / D(volume)), "m2/m3");
+  s.Value("Energeticky vztažná plocha budovy:", TotalEnergyReferenceFloor(zones), "m2");
+  s.Value("Čistá podlahová plocha budovy:", TotalNetFloorSurface(zones), "m2");
+  s.Value("Celková plocha střech budovy:", TotalRoofSurface(zones), "m2");
+}
+
+// The heat transfer coefficients of the variant's building: the parts of the transmission (the bridges
+// on a line of their own, so the five parts add up to Ht), the ventilation and the whole.
+void WriteBuildingHeatTransfer(const BuildingZones& zones, int variant, Section& s) {
+  s.Value("Měrný tepelný tok přímo do exteriéru Hd:", BuildingHd(zones, variant), "W/K");
+  s.Value("Měrný tepelný tok zeminou Hg:", BuildingHg(zones, variant), "W/K");
+  s.Value("Měrný tepelný tok nevytápěnými prostory Hu:", BuildingHu(zones, variant), "W/K");
+  s.Value("Měrný tepelný tok do prostor s konstantní teplotou:", BuildingHConstTemp(zones, variant), "W/K");
+  s.Value("Měrný tepelný tok tepelnými vazbami Htj:", BuildingHBridges(zones, variant), "W/K");
+  s.Value("Měrný tepelný tok prostupem tepla budovy Ht:", BuildingHT(zones, variant), "W/K");
+  s.Value("Měrný tepelný tok větráním budovy Hv:", BuildingHV(zones, variant), "W/K");
+  s.BoldValue("Celkový měrný tepelný tok budovy H:", BuildingH(zones, variant), "W/K");
+}
+
+// The evaluated building's orientation heat loss at the design external temperature: the ground's
+// coefficient scaled to the annual mean temperature it sees, times the difference between the
+// H-weighted January internal temperature and the design external temperature.
+void WriteDesignHeatLoss(const RunContext& rc, const BuildingZones& zones, Section& s) {
+  std::array<float, 12> te{};
+  for (std::size_t m = 0; m < te.size(); ++m) te[m] = rc.task.Record.f32("Te", m);
+  const float te_design = DesignExternalTemperature(rc);
+  const float coefficient = BuildingDesignHeatLossCoefficient(zones, te_design, AnnualMeanExternalTemperature(te));
+  const float ti = MeanInternalTemperature(zones, true, 1);
+  s.Value("Návrhová venkovní teplota:", te_design, "°C");
+  s.Value("Vnitřní teplota budovy v lednu (vážený průměr):", ti, "°C");
+  s.Value("Měrný tepelný tok pro stanovení tepelné ztráty budovy:", coefficient, "W/K");
+  s.Value("Orientační tepelná ztráta budovy:", static_cast<float>(D(coefficient) * (D(ti) - D(te_design)) / 1000.0),
+          "kW");
+}
+
+}  // namespace
+
 void WriteBuildingOverviewProtocol(RunContext& rc, int variant) {
   if (!Writes(variant)) return;
   const Building& b = rc.buildings.OfVariant(variant);
+  const BuildingZones zones{rc.Zones, rc.options.ZoneCount};
   Section s(rc);
   s.Heading("SOUHRN PRO BUDOVU");
+  WriteBuildingSize(zones, s);
   s.Value("Průměrný součinitel prostupu tepla Uem:", b.Uem, "W/(m2K)");
+  WriteBuildingHeatTransfer(zones, variant, s);
+  if (variant == 1) WriteDesignHeatLoss(rc, zones, s);
   s.Value("Potřeba tepla na vytápění:", b.sum_Qh[0], "kWh");
   s.Value("Potřeba chladu:", b.sum_Qc[0], "kWh");
   s.Flush();

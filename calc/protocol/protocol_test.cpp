@@ -422,6 +422,65 @@ TEST_F(ProtocolFixture, BuildingOverviewSetsTheMeanTransmittanceOfEveryVariant) 
   EXPECT_FLOAT_EQ(rc->buildings.OfVariant(3).Uem, 0.2f);  // 40 / 200
 }
 
+// The building summary states the building's size, its heat transfer coefficients of the variant (the
+// parts adding up to Ht) and, for the evaluated building, the orientation heat loss; a building without
+// a volume has no shape factor.
+TEST_F(ProtocolFixture, BuildingSummaryStatesSizeCoefficientsAndDesignHeatLoss) {
+  Zone& z = rc->Zones.At(1);
+  z.Zahrnout = true;
+  z.CelkObalPlocha = 300.0f;
+  z.V = 400.0f;
+  z.ProcentoVzduchu = 80.0f;  // 500 m3 enclosed
+  z.EnVztPlocha = 150.0f;
+  z.Hd = 100.0f, z.HdTJ = 10.0f, z.Hg = 20.0f, z.HgTJ = 2.0f, z.Hv = 50.0f;
+  z.Hd_ref = 80.0f, z.HdTJ_ref = 8.0f, z.Hg_ref = 16.0f, z.Hv_ref = 40.0f;
+  z.Tim = 20.0f;
+  z.vyt_Ti[1] = 20.0f;
+  rc->task.Record.set_f32("TeNavrhova", -15.0f);
+  for (std::size_t m = 0; m < 12; ++m) rc->task.Record.set_f32("Te", 5.0f, m);
+  const std::string sep(1, UserDecimalSeparator());
+  const auto line = [&](const std::string& label, const std::string& value) {
+    return platform::text::cp1250_from_utf8(label + " \\tab " + value);
+  };
+  // Hg counts (20 - 5) / (20 + 15) of itself at the design temperature: 150 + 20 x 15 / 35 = 158.571 W/K,
+  // times 35 K.
+  const std::vector<std::string> evaluated = {
+      line("Obestavěný objem budovy (z vnějších rozměrů) V:", "500" + sep + "000 m3"),
+      line("Celková plocha obálky budovy A:", "300" + sep + "000 m2"),
+      line("Objemový faktor tvaru budovy A/V:", "0" + sep + "600 m2/m3"),
+      line("Energeticky vztažná plocha budovy:", "150" + sep + "000 m2"),
+      line("Měrný tepelný tok přímo do exteriéru Hd:", "90" + sep + "000 W/K"),
+      line("Měrný tepelný tok zeminou Hg:", "18" + sep + "000 W/K"),
+      line("Měrný tepelný tok tepelnými vazbami Htj:", "12" + sep + "000 W/K"),
+      line("Měrný tepelný tok prostupem tepla budovy Ht:", "120" + sep + "000 W/K"),
+      line("Celkový měrný tepelný tok budovy H:", "170" + sep + "000 W/K"),
+      line("Měrný tepelný tok pro stanovení tepelné ztráty budovy:", "158" + sep + "571 W/K"),
+      line("Orientační tepelná ztráta budovy:", "5" + sep + "550 kW"),
+  };
+  const std::vector<std::string> reference = {
+      line("Měrný tepelný tok přímo do exteriéru Hd:", "72" + sep + "000 W/K"),
+      line("Měrný tepelný tok zeminou Hg:", "16" + sep + "000 W/K"),
+      line("Měrný tepelný tok tepelnými vazbami Htj:", "8" + sep + "000 W/K"),
+      line("Celkový měrný tepelný tok budovy H:", "136" + sep + "000 W/K"),
+  };
+  const auto written = [&](int variant, const char* file) {
+    OpenProtocol(*rc, variant);
+    WriteBuildingOverviewProtocol(*rc, variant);
+    CloseProtocol(*rc, variant);
+    return ReadBytes(dir.path() / file);
+  };
+  const std::string heat_loss = platform::text::cp1250_from_utf8("Orientační tepelná ztráta budovy:");
+  std::string bytes = written(1, "Dum.out");
+  for (const std::string& text : evaluated) EXPECT_NE(bytes.find(text), std::string::npos) << text;
+  bytes = written(2, "Dum_REFERENCE.out");
+  for (const std::string& text : reference) EXPECT_NE(bytes.find(text), std::string::npos) << text;
+  EXPECT_EQ(bytes.find(heat_loss), std::string::npos) << "the heat loss is the evaluated building's";
+
+  z.V = 0.0f;
+  bytes = written(1, "Dum.out");
+  EXPECT_EQ(bytes.find("A/V"), std::string::npos);
+}
+
 TEST(ProtocolNames, TablesAndTheirEnds) {
   EXPECT_EQ(EnergyCarrierName(0), "zemní plyn");
   EXPECT_EQ(EnergyCarrierName(5), "elektřina ze sítě");
