@@ -14,8 +14,7 @@ namespace {
 
 std::initializer_list<int> kTwelve{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr vbf::Twips kWidth = 876, kMarked = 741;
-constexpr const char* kMonths[] = {"Leden", "Únor",  "Březen", "Duben", "Květen",   "Červen",
-                                   "Červenec", "Srpen", "Září", "Říjen", "Listopad", "Prosinec"};
+constexpr int kFirstMonthName = 702;  // "Leden" .. "Prosinec" in the string table
 
 }  // namespace
 
@@ -48,7 +47,7 @@ frmMesPrikon::frmMesPrikon(vbf::Runtime& rt, char separator, bool checkLimits, s
   cmdZrusit.setCaption("Zavřít");
   vbf::Host& host = rt.host();
   for (int i : kTwelve) {
-    Label3[i].setCaption(std::string(kMonths[i]) + ":");
+    Label3[i].setCaption(common::str(kFirstMonthName + i) + ":");
     cmdTe[i].setCaption("!");
     cmdTe[i].setVisible(false);
     vbf::TextBox& box = txtTe[i];
