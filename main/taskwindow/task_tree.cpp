@@ -61,9 +61,16 @@ void MDIchildHestu::BuildTaskTree() {
   const auto records = common::records::read_records<common::records::TaskRecordLayout>(*task_file);
   if (!records) return ReportFileNotOpened(host);
   TreeView1.add("", "D", common::str(6507), "2").bold = true;
-  const common::records::TaskRecord* task = records->empty() ? nullptr : &records->front();
-  const int16_t calculation_type = task ? task->i16("TypVypoctu") : int16_t{-1};
-  if (task) heldRequirementChoice_ = task->i16("Pozadavek");
+  // A task file of no record (its length passes the check) has no task data to show: the tree says the
+  // further data are missing instead of listing zones under a task it could not read.
+  if (records->empty()) {
+    AddMissingZonesNotice(TreeView1);
+    ShowHeldResultsPanel();
+    return;
+  }
+  const common::records::TaskRecord& task = records->front();
+  const int16_t calculation_type = task.i16("TypVypoctu");
+  heldRequirementChoice_ = task.i16("Pozadavek");
   if (AddTaskWideNodes(TreeView1, host, base, calculation_type, on.data) == BranchOutcome::FileNotOpened) return;
   switch (AddZoneBranches(TreeView1, host, base, on.data, ctx_.shell.decimalSeparator())) {
     case BranchOutcome::FileNotOpened: return;

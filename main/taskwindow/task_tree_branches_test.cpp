@@ -129,6 +129,16 @@ TEST_F(TaskTreeBranchesTest, AMissingOrOldTaskFileShowsTheCauses) {
   EXPECT_EQ(window->TreeView1.node("D3").image, "8");
   EXPECT_TRUE(window->TreeView1.node("D1").expanded);
   EXPECT_EQ(Text("Typ"), "<none>");
+
+  // A task file without a record: the task-wide branch, then the notice of missing data, and no zones.
+  task.add<rec::ZoneRecordLayout>().set_text("Nazev", "Byt");
+  task.write();
+  Write(tasks / "Dum.DT1", "");
+  window->BuildTaskTree();
+  EXPECT_EQ(Text("D"), "Parametry budovy");
+  EXPECT_EQ(Text("Dxx"), "Další data chybí.");
+  EXPECT_TRUE(window->TreeView1.node("D1x").expanded);
+  EXPECT_EQ(Text("Z1"), "<none>");
 }
 
 // The tree buttons' modes open the task-wide branch and the included zones, or not; an excluded zone
