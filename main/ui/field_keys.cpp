@@ -1,5 +1,6 @@
 #include "main/ui/field_keys.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -124,6 +125,18 @@ void TabOrderByRows(vbf::Form& form, const std::vector<std::vector<vbf::Control*
       rows_placed = true;
     }
   }
+}
+
+void PlaceBeforeInTabOrder(vbf::Form& form, vbf::Control& moved, const vbf::Control& before) {
+  std::vector<vbf::Control*> order = form.controls();
+  std::stable_sort(order.begin(), order.end(),
+                   [](const vbf::Control* a, const vbf::Control* b) { return a->tabIndex() < b->tabIndex(); });
+  order.erase(std::remove(order.begin(), order.end(), &moved), order.end());
+  const auto at = std::find(order.begin(), order.end(), &before);
+  if (at == order.end()) return;
+  order.insert(at, &moved);
+  int index = 1;
+  for (vbf::Control* c : order) c->setTabIndex(index++);
 }
 
 void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMoves) {

@@ -44,4 +44,8 @@ void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMovesOn = t
 // across a row before the next one.
 void TabOrderByRows(vbf::Form& form, const std::vector<std::vector<vbf::Control*>>& rows);
 
+// Moves `moved` in the form's tab order to just before `before`, the others keeping their order: a
+// box that opens fields leads into them, wherever it was made.
+void PlaceBeforeInTabOrder(vbf::Form& form, vbf::Control& moved, const vbf::Control& before);
+
 }  // namespace pages

@@ -60,6 +60,8 @@ void frmFilebox28::NumberLeft(int n) {
   const char sep = services().decimalSeparator();
   float v = common::TextToNumber(txtNumber[n].text(), sep);
   rememberDefault(n, v);
+  // The tip line speaks of the field being entered.
+  if (auto* tip = dynamic_cast<vbf::Label*>(findControl("pnlTip"))) tip->setCaption("");
   const char* pattern = n == 1 ? "#########0.0" : n == 18 ? "##0.000000" : "#########0.00##";
   txtNumber[n].setText(common::FormatPattern(v, pattern, sep));
   const auto limits = LimitsOf(n);

@@ -66,6 +66,8 @@ void frmFilebox1::wireTextFields() {
   TabOrderByRows(*this, {{&cmbTypVypoctu, &cmbTypBudovy, &cmbPrvniDen, &cmbUroven, &cmbPozadavek, &cmbKlimaData,
                           &txtString[4], &txtNumber[3], &txtNumber[0], &txtNumber[5], &txtNumber[6], &txtNumber[4],
                           &txtNumber[1], &txtNumber[2], &cmbTeren, &cmbKryti}});
+  // The project box opens the project fields under it: ticked, Enter and Tab go on into them.
+  PlaceBeforeInTabOrder(*this, chkProjekt, txtString[15]);
 }
 
 void frmFilebox1::wireDescription(const Description& d, int button) {

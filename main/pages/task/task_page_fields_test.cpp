@@ -242,6 +242,21 @@ TEST_F(TaskPageFieldTest, CertificateDateAndProjectBoxesSwitchTheirFields) {
   EXPECT_TRUE(p.Label1[17].visible());
 }
 
+// Enter stays on the unticked project box; ticked, it goes on into the project fields it opened (the
+// box was made after them, and Enter jumped back up to the purpose list).
+TEST_F(TaskPageFieldTest, EnterOnTheProjectBoxGoesIntoItsFieldsOnlyWhileTicked) {
+  auto& p = Open(Base());
+  ui::chooseTab(p.SSTab2, 1);
+  ui::chooseTab(p.SSTab3, 2);
+  ASSERT_TRUE(p.chkProjekt.setFocus());
+  ui::key(p, vbf::key::Return);
+  EXPECT_EQ(p.activeControl(), &p.chkProjekt);
+  ui::click(p.chkProjekt);
+  ASSERT_EQ(p.chkProjekt.value(), 1);
+  ui::key(p, vbf::key::Return);
+  EXPECT_EQ(p.activeControl(), &p.txtString[15]);
+}
+
 TEST_F(TaskPageFieldTest, PurposeTextIsCutOnceAndLosesReservedCharacters) {
   auto& p = Open(Base());
   ui::chooseTab(p.SSTab2, 1);
