@@ -85,6 +85,7 @@ void frmFilebox23::ImportWindowType() {
   const char sep = services().decimalSeparator();
   std::vector<OfferedWindowType> offered;
   std::function<bool(std::size_t)> take;  // false: the chosen type was refused
+  bool fromText = false;
   if (ext == ".dt7") {
     auto found = favourites::ReadWindowTypeRecords(path, sep);
     if (!found) return Refuse(host(), found.error(), true);
@@ -98,6 +99,7 @@ void frmFilebox23::ImportWindowType() {
       return true;
     };
   } else if (ext == ".ok4") {
+    fromText = true;
     auto found = favourites::ReadWindowTypeTextFile(path);
     if (!found) return Refuse(host(), found.error(), false);
     for (const auto& t : *found) offered.push_back(t.summary);
@@ -150,6 +152,13 @@ void frmFilebox23::ImportWindowType() {
     // type left behind (the standard-size U of a frame share goes by it).
     if (cmbZadaniU.listIndex() == 0) {
       ComputeFrameWidth();
+      GatherFormControls();
+    }
+    // The code the slope gave brings its own slope and element kind, as choosing it on the page does
+    // (a vertical window at 45 degrees stands at 90, a sloped one is a roof window); a type that
+    // already agrees with its code keeps every value, its Uw among them.
+    if (fromText) {
+      Combo1_KOD_Click();
       GatherFormControls();
     }
   }

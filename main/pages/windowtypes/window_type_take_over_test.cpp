@@ -135,10 +135,11 @@ TEST_F(WindowTypeFavouritesTest, AWindowOfTheConstructionCatalogue) {
 }
 
 // An .ok4 record: the older layout (27 lines) or the newer one after the marker (28 lines).
-std::string TextType(const char* name, const char* slope, const char* calc, bool newer) {
+// `kind` is the element kind (line 23): 0 window, 1 roof window, 2 door.
+std::string TextType(const char* name, const char* slope, const char* calc, bool newer, const char* kind = "0") {
   std::string s = newer ? "!@#$2014.5!@#$\r\n" : "";
   const std::vector<std::string> lines = {name, "1,5", "1,2", "1", "0", "0", "0,1", calc, "1,2", "0,6", "0,6", "1,3",
-                                          "4,8", "0,04", "0", "0", slope, "0", "0", "0", "0", "0", "0", "0", "0",
+                                          "4,8", "0,04", "0", "0", slope, "0", "0", "0", "0", "0", kind, "0", "0",
                                           "0,91", "0,95"};
   for (const auto& l : lines) s += l + "\r\n";
   if (newer) s += "1\r\n";
@@ -150,7 +151,7 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   // The text file: an older and a newer record; the second chosen.
   // Texts in code page 1250, as the file keeps them.
   std::ofstream(tmp.path() / "okna.ok4", std::ios::binary) << platform::text::cp1250_from_utf8(
-      TextType("Starší", "90", "1", false) + TextType("Střešní okno", "30", "0", true) +
+      TextType("Starší", "90", "1", false) + TextType("Střešní okno", "30", "0", true, "1") +
       TextType("Jiný zápis", "90", "00", false));
   host.expectFileDialog((tmp.path() / "okna.ok4").string());
   host.onModal("frmVyberOkno2", [](vbf::Form& f) {
@@ -217,6 +218,37 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   EXPECT_EQ(p.chkVlivDopadu.value(), 0);
   EXPECT_EQ(p.txtNumber[22].text(), "0,90");
   EXPECT_EQ(p.txtString.text(), "Střešní okno");  // the type in use keeps its name
+}
+
+// A text-file type whose slope or element kind disagrees with the code its slope gives takes what
+// that code implies, as choosing the code on the page does; the disagreeing kind brings its own
+// standard size, so the U-values follow the form's parts.
+TEST_F(WindowTypeFavouritesTest, ATextTypeTakesTheSlopeAndKindOfItsCode) {
+  auto& p = Open();
+  std::ofstream(tmp.path() / "nesoulad.ok4", std::ios::binary)
+      << TextType("Okno 45", "45", "0", true, "2") + TextType("Okno 30", "30", "0", true, "0");
+  const struct {
+    int chosen;
+    const char* code;
+    const char* slope;
+    int kind;
+  } cases[] = {{0, "WinExtVe11", "90,0", 0}, {1, "WinExtSl11", "30,0", 1}};
+  for (const auto& c : cases) {
+    host.expectFileDialog((tmp.path() / "nesoulad.ok4").string());
+    host.onModal("frmVyberOkno2", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<frmVyberOkno2&>(f);
+      d.Combo1.setListIndex(c.chosen);
+      vbf::ui::click(d.cmdOK);
+    });
+    vbf::ui::click(p.cmdImportKalorin);
+    EXPECT_EQ(p.Combo1_KOD.text(), c.code) << c.chosen;
+    EXPECT_EQ(p.txtNumber[11].text(), c.slope) << c.chosen;
+    EXPECT_TRUE(p.optTyp[c.kind].value()) << c.chosen;
+    const auto stored = p.bufferAs<rec::WindowTypeRecord>();
+    EXPECT_EQ(stored.i16("StandardSizeKind"), c.kind) << c.chosen;
+    EXPECT_FLOAT_EQ(stored.f32("Slope"), std::stof(std::string(c.slope).replace(2, 1, "."))) << c.chosen;
+    EXPECT_GT(stored.f32("Uw"), 0.0f) << c.chosen;  // recalculated from the parts, never left empty
+  }
 }
 
 // The mean frame width the page derives is the imported type's, from its own frame area and division,
