@@ -155,6 +155,16 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
     testsupport::EditFirstRecord<common::records::UnheatedSpaceRecordLayout>(
         base + "Z01", [](auto& space) { space.set_f32("AirChangeRate", 0.5f); });
   };
+  // A garage entered by its air volume alone: without constructions its air may be tied to nothing in an
+  // hour, and the run still goes on and names it.
+  const auto air_alone = [](const std::string& base) {
+    common::records::UnheatedSpaceRecord r = common::records::new_unheated_space_record();
+    r.set_text("SpaceName", "Garáž");
+    r.set_f32("SpaceInUse", 1.0f);
+    r.set_i16("CalcMethod", common::records::unheated_space::kDetailed);
+    r.set_f32("AirVolume", 50.0f);
+    ASSERT_TRUE(common::records::write_records<common::records::UnheatedSpaceRecordLayout>(base + "Z01", {&r, 1}));
+  };
   const auto approximate_without_area = [](const std::string& base) {
     common::records::UnheatedSpaceRecord r = common::records::new_unheated_space_record();
     r.set_f32("SpaceInUse", 1.0f);  // nor named: the form number finds it
@@ -239,6 +249,10 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
         "průměrného součinitele prostupu tepla nezapočítají. Doplňte prosím konstrukce mezi nevytápěným "
         "prostorem a exteriérem či zeminou nebo intenzitu větrání."}},
       {"a sunspace aired only", [&](const std::string& base) { closed_sunspace(base); aired(base); }, {}},
+      {"an unheated space of air alone", air_alone,
+       {"V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1 (Garáž), mezi nímž a zónou není žádná "
+        "konstrukce s plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím konstrukce "
+        "mezi nevytápěným prostorem a interiérem."}},
       {"an approximate unheated space without an area", approximate_without_area,
        {"V zóně č. 1 (Obytná zóna) je zahrnut nevytápěný prostor č. 1, mezi nímž a zónou není žádná konstrukce s "
         "plochou a součinitelem prostupu tepla: ve výpočtu nepřispívá. Doplňte prosím konstrukce mezi "

@@ -241,6 +241,13 @@ ZoneHourLoads LoadsOf(const RunContext& rc, const Zone& m, const std::vector<Spa
   return loads;
 }
 
+// A space without any construction or window is its air node alone, coupled only by its air flows and
+// its bridges; in an hour when neither gives a coefficient above 0 the node is tied to nothing.
+bool AirNodeUncoupled(const Zone& m, const ZoneHourLoads& loads) {
+  if (m.PocetNK > 0 || m.PocetPK > 0) return false;
+  return !(static_cast<double>(loads.ventilationH) + loads.sums.bridgeH + loads.couplingH > 0.0);
+}
+
 [[noreturn]] void StopUnstable(const RunContext& rc, int record_number, int zone) {
   DeleteOutputFiles(rc.options.TaskPrefix, rc.options.ZoneCount, true);
   throw FatalError(UnheatedSpaceInstabilityMessage(record_number, zone));
@@ -302,6 +309,13 @@ float SolveUnheatedSpaceHour(RunContext& rc, const UnheatedSpaceHour& h, const U
   const double solar = WindowSolarGainsOf(rc, model, sun);
   const ZoneHourLoads loads = LoadsOf(rc, model, records, space, zone, h, solar);
 
+  if (AirNodeUncoupled(model, loads)) {
+    // Nothing carries heat to or from the air of the space this hour: its node has no equation. The
+    // space holds the external temperature, which its leaking air gives it in the other hours; no zone
+    // has a construction towards it, and the run names it as a space that passes nothing.
+    WriteWorkingFile(working_file, std::vector<float>(static_cast<std::size_t>(unknowns), h.externalTemperature));
+    return h.externalTemperature;
+  }
   ZoneNodeBalance balance(model, PowerSplit{});
   balance.SolveHour(model, loads, previous, irradiance);
   if (h.day >= -9) {

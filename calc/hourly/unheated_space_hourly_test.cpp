@@ -1,6 +1,7 @@
 // Tests of the hourly solution of an unheated space: a space between a zone at 20 degC and the
 // outdoors at 0 degC settles at the temperature its coefficients give, stays between the two on the
-// way, hands its temperature to every record of the space, and stops on a damaged working file.
+// way, hands its temperature to every record of the space, takes the outdoor temperature where its air is
+// tied to nothing, and stops on a damaged working file.
 #include "calc/hourly/unheated_space_hourly.h"
 
 #include <filesystem>
@@ -120,6 +121,21 @@ TEST_F(UnheatedSpaceHourlyTest, SpaceWithoutConstructionsTakesItsAirTemperature)
   empty.set_f32("AirChangeRate", 1.0f);
   Start({empty});
   EXPECT_NEAR(SolveUnheatedSpaceHour(*rc, {-20, 1, 1, -5.0f, 0.0f, 0.0f}, Record(1), 1, 1), -5.0f, 1e-4);
+}
+
+// Air alone with no air change, no leakage and no bridges is tied to nothing: hour after hour it takes
+// the outdoor temperature instead of stopping the run on a singular system.
+TEST_F(UnheatedSpaceHourlyTest, AirTiedToNothingTakesTheOutdoorTemperature) {
+  UnheatedSpaceRecord air = GarageBetween(1.0f, 0.25f);
+  air.set_i16("OpaqueInUse_i", 0, 0);
+  air.set_i16("OpaqueInUse_e", 0, 0);
+  air.set_f32("AirVolume", 50.0f);
+  Start({air});
+  rc->Zones.At(1).n50 = 0.0f;
+  for (int hour = 1; hour <= 2; ++hour) {
+    EXPECT_EQ(SolveUnheatedSpaceHour(*rc, {-20, hour, 1, -5.0f, 0.0f, 0.0f}, Record(1), 1, 1), -5.0f) << hour;
+    EndUnheatedSpaceHour(*rc);
+  }
 }
 
 // The air node alone, ventilated with outdoor air at 0 degC (30 m3 once an hour: H = 30 x 1211.224 / 3600),
