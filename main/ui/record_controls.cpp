@@ -99,6 +99,14 @@ void GatherRecordControls(const vbf::Form& page, std::span<const common::records
   }
 }
 
+std::vector<std::string> ShownRecordControls(const vbf::Form& page, std::span<const RecordControl> table) {
+  std::vector<std::string> shown(table.size());
+  for (std::size_t n = 0; n < table.size(); ++n)
+    if (IsTextBox(table[n].kind))
+      shown[n] = static_cast<const vbf::TextBox&>(*page.findControl(table[n].control, table[n].index)).text();
+  return shown;
+}
+
 void SetRecordControlTags(vbf::Form& page, std::span<const RecordControl> table) {
   for (const RecordControl& row : table)
     if (row.help != 0) page.findControl(row.control, row.index)->setTag(std::to_string(row.help));

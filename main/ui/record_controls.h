@@ -48,6 +48,11 @@ void GatherRecordControls(const vbf::Form& page, std::span<const common::records
                           std::span<const RecordControl> table, std::span<char> record, char separator,
                           const std::vector<std::string>& shown);
 
+// What each row's text box shows now (empty for other kinds), in the form ShowRecordControls returns:
+// once the form is stored, the record holds what these texts give, so a box that later shows one of
+// them again keeps the stored bytes and any other text is written.
+[[nodiscard]] std::vector<std::string> ShownRecordControls(const vbf::Form& page, std::span<const RecordControl> table);
+
 // Every row's help Tag.
 void SetRecordControlTags(vbf::Form& page, std::span<const RecordControl> table);
 

@@ -134,6 +134,26 @@ TEST_F(CurtainWallTypePageTest, OpeningKeepsTheCallersFocusedRow) {
   EXPECT_EQ(globals.CurrentRowNumber, 5);
 }
 
+// After a store that leaves the form shown, a field typed back to its shown value writes that value
+// again instead of keeping what the store wrote.
+TEST_F(CurtainWallTypePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
+  auto section = Section("LOP A");
+  section.set_f32("SolarTransmittance", 0.6f);
+  builder.add<rec::CurtainWallTypeRecordLayout>(section);
+  auto& p = Open();
+  const std::string shown = p.txtNumber[6].text();
+  const auto type = [&p](const std::string& text) {
+    p.txtNumber[6].setText(text);
+    p.txtNumber[6].LostFocus();
+  };
+  type("0,5");
+  ASSERT_TRUE(p.StoreCurrentForm());
+  ASSERT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.5f);
+  type(shown);
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.6f);
+}
+
 TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto direct = Section("LOP B");

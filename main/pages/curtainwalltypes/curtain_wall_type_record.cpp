@@ -168,6 +168,13 @@ void frmFilebox28::GatherFormControls() {
   setHourglass(false);
 }
 
+// The file now holds what the boxes show: a box typed back to the value it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox28::FormStored() {
+  for (const auto& f : kNumberFields) shownNumbers_[static_cast<std::size_t>(f.n)] = txtNumber[f.n].text();
+  for (int i = 0; i < 2; ++i) shownUN_[static_cast<std::size_t>(i)] = txtUN[i].text();
+}
+
 void frmFilebox28::ClearFormControls(bool) {
   auto blank = rec::new_curtain_wall_type_record(defaults_);
   // A cleared form is written back with the reserved areas it was read with; a new form starts blank.

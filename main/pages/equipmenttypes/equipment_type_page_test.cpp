@@ -148,6 +148,20 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
 }
 
 // Opening the page leaves the focused row of the page or dialog that opened it as it was.
+// After a store that leaves the form shown, a field typed back to its shown value writes that value
+// again instead of keeping what the store wrote.
+TEST_F(EquipmentPageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  const std::string shown = p.txtNumber[0].text();
+  p.txtNumber[0].setText("80");
+  ASSERT_TRUE(p.StoreCurrentForm());
+  ASSERT_FLOAT_EQ(Types()[0].f32("HeatingEfficiency"), 80);
+  p.txtNumber[0].setText(shown);
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Types()[0].f32("HeatingEfficiency"), 92);
+}
+
 TEST_F(EquipmentPageTest, OpeningKeepsTheCallersFocusedRow) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
   globals.CurrentRowNumber = 7;

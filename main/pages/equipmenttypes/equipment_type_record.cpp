@@ -71,6 +71,10 @@ EquipmentRecord frmFilebox31::ShownRecord(bool asTyped) const {
   return r;
 }
 
+// The file now holds what the boxes show: a box typed back to the value it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox31::FormStored() { shown_ = ShownRecordControls(*this, eq::EquipmentFieldTable()); }
+
 std::vector<FieldBox> frmFilebox31::DomainBoxes() const { return RecordControlBoxes(eq::EquipmentFieldTable()); }
 
 void frmFilebox31::GatherFormControls() {

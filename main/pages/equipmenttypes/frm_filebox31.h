@@ -59,6 +59,7 @@ class frmFilebox31 : public TypePage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  void FormStored() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;

@@ -92,6 +92,7 @@ class frmFilebox5 : public DataPage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  void FormStored() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
   void ClearFormControls(bool reset) override;

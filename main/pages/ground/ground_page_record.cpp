@@ -147,6 +147,12 @@ void frmFilebox5::GatherFormControls() {
   setBuffer(r);
 }
 
+// The file now holds what the boxes show: a box typed back to the value it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox5::FormStored() {
+  for (int i = 0; i < kFields; ++i) shownNumbers_[static_cast<std::size_t>(i)] = txtNumber[i].text();
+}
+
 void frmFilebox5::ClearFormControls(bool) {
   shownNumbers_.fill({});
   SelectChoice(cmbTypVypoctu, 0);

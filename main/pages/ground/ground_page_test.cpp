@@ -514,6 +514,29 @@ TEST_F(GroundPageTest, ClosingDropsAFaultyFormOnlyWhenTheUserAgrees) {
   EXPECT_EQ(Floors().at(0).i16("Included"), 0);
 }
 
+// Kept open by its closing check, the page stored the faulty value: typed back to the value the form
+// was shown with, the field must write it again rather than keep the bytes of that store.
+TEST_F(GroundPageTest, AValueTypedBackAfterARefusedClosingIsStored) {
+  auto slab = ground::SlabOnGround();
+  slab.set_f32("UN20", 0.45f);
+  builder.add_to_zone<rec::FloorRecordLayout>(1, slab);
+  auto& p = Open();
+  const std::string shown = p.txtNumber[0].text();
+  const auto type = [&p](const char* text) {
+    p.txtNumber[0].GotFocus();
+    p.txtNumber[0].setText(text);
+    p.txtNumber[0].LostFocus();
+  };
+  type("0");
+  host.expectMsgBox(vbf::Contains("je chybně zadána tepelná vodivost zeminy."), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  EXPECT_EQ(Floors().at(0).f32("GroundConductivity"), 0);
+  type(shown.c_str());
+  ASSERT_EQ(p.txtNumber[0].text(), shown);
+  EXPECT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Floors().at(0).f32("GroundConductivity"), slab.f32("GroundConductivity"));
+}
+
 // The second pass form by form: a missing U,N,20 is asked about only under the decree's calculation
 // and with the checks on, and answering Yes keeps the form as it is; a fault is dropped silently with
 // the checks off; No at the first faulty form leaves the next unexamined; an empty form left out of the
@@ -1286,3 +1309,4 @@ TEST_F(AirVolumeCalculator, FieldsAsAUserTypesThem) {
 
 }  // namespace
 }  // namespace pages
+

@@ -66,6 +66,7 @@ class frmFilebox17 : public DataPage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  void FormStored() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;

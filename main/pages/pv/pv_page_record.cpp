@@ -123,6 +123,12 @@ void frmFilebox17::GatherFormControls() {
   setBuffer(r);
 }
 
+// The file now holds what the boxes show: a box typed back to the value it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox17::FormStored() {
+  for (int i = kFirstNumber; i <= kLastNumber; ++i) shownNumbers_[static_cast<std::size_t>(i)] = txtNumber[i].text();
+}
+
 void frmFilebox17::ClearFormControls(bool) {
   shownNumbers_.fill({});
   for (int i = kFirstNumber; i <= kLastNumber; ++i) txtNumber[i].setText("0");

@@ -93,6 +93,20 @@ TEST_F(PvPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
 }
 
+// A store that leaves the form shown (the panel catalogue stores first, so does a closing that its checks
+// keep open) must not make a field typed back to its shown value keep the bytes that store wrote.
+TEST_F(PvPageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
+  const auto before = Records(pvFile());
+  Open(pvFile());
+  const std::string shown = page->txtNumber[13].text();
+  Leave(13, "5");
+  ASSERT_TRUE(page->StoreCurrentForm());
+  ASSERT_FALSE(std::ranges::equal(Records(pvFile())[0].bytes(), before[0].bytes()));
+  Leave(13, shown);
+  page->unload();
+  EXPECT_TRUE(std::ranges::equal(Records(pvFile())[0].bytes(), before[0].bytes()));
+}
+
 // The overview lines from the file, the current line following the fields as they are typed, and the
 // rebuild judging the stored record again.
 TEST_F(PvPageTest, OverviewLinesFollowTheFileAndTheTypedForm) {

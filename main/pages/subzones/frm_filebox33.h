@@ -114,6 +114,7 @@ class frmFilebox33 : public DataPage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  void FormStored() override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override {}
   [[nodiscard]] bool IsFormEmpty() const override;

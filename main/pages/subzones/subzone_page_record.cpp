@@ -129,6 +129,10 @@ void frmFilebox33::GatherFormControls() {
   setBuffer(r);
 }
 
+// The file now holds what the boxes show: a box typed back to the value it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox33::FormStored() { shown_ = ShownRecordControls(*this, sz::SubZoneFieldTable()); }
+
 // Whether the box of the hot-water days holds another text than the form showed.
 bool frmFilebox33::HotWaterDaysEdited() const {
   const auto table = sz::SubZoneFieldTable();

@@ -113,6 +113,20 @@ TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheR
 
 // Before a record is shown, the hidden schedule store holds one value for the year in every block but
 // the moisture production, which has no choice, and the standard profile's kind of ventilation data.
+// After a store that leaves the form shown, a box typed back to its shown text writes it again instead
+// of keeping what the store wrote.
+TEST_F(SubZonePageTest, ABoxTypedBackAfterAStoreWritesItsTextAgain) {
+  frmFilebox33& p = Open();
+  const std::string shown = p.txtKomentar.text();
+  const std::string stored = Stored().at(0).text("Comment");
+  p.txtKomentar.setText("jiná poznámka");
+  ASSERT_TRUE(p.StoreCurrentForm());
+  ASSERT_EQ(Stored().at(0).text("Comment").rfind("jiná poznámka", 0), 0u);
+  p.txtKomentar.setText(shown);
+  (void)p.unload();
+  EXPECT_EQ(Stored().at(0).text("Comment"), stored);
+}
+
 TEST_F(SubZonePageTest, TheScheduleStoreStartsWithItsFirstChoices) {
   frmFilebox33 fresh(rt, pageServices, Context());
   for (const char* mode : {"cmbObsaz", "cmbTiVyt", "cmbTiChlaz", "cmbPrirozVetr", "cmbNucVetr", "cmbZiskyOsoby",

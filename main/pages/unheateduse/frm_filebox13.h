@@ -54,6 +54,7 @@ class frmFilebox13 : public DataPage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  void FormStored() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;

@@ -109,6 +109,20 @@ TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) 
   EXPECT_EQ(Uses()[0], expected);
 }
 
+// After a store that leaves the form shown, a field typed back to its shown value writes that value
+// again instead of keeping what the store wrote.
+TEST_F(UnheatedUsePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
+  auto& p = Open();
+  const std::string shown = p.txtNumber[0].text();
+  p.txtNumber[0].setText("80");
+  ASSERT_TRUE(p.StoreCurrentForm());
+  ASSERT_FLOAT_EQ(Uses()[0].f32("LightingPower"), 80);
+  p.txtNumber[0].setText(shown);
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Uses()[0].f32("LightingPower"), 120);
+}
+
 TEST_F(UnheatedUsePageTest, ShowingAndStoringKeepsTheBytes) {
   builder.add<rec::EquipmentRecordLayout>(Fan("Odtah"));
   auto ventilated = Garage();

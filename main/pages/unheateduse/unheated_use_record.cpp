@@ -67,6 +67,10 @@ void frmFilebox13::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
+// The file now holds what the boxes show: a box typed back to the value it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox13::FormStored() { shown_ = ShownRecordControls(*this, unheateduse::UnheatedUseFieldTable()); }
+
 std::vector<FieldBox> frmFilebox13::DomainBoxes() const {
   return RecordControlBoxes(unheateduse::UnheatedUseFieldTable());
 }

@@ -54,6 +54,7 @@ class frmFilebox4 : public DataPage, public windows::OpeningTabs {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  void FormStored() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;

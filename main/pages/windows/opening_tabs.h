@@ -144,6 +144,8 @@ class OpeningTabs {
   // showing what was shown keep their stored value).
   void ShowOpening(common::records::TransparentRecord& r);
   void GatherOpening(common::records::TransparentRecord& r) const;
+  // The opening as gathered has been written: what the boxes show is now what the record holds.
+  void OpeningStored();
   // Every control to the blank opening (its id kept); the movable shading to its built-in values.
   void ClearOpening(common::records::TransparentRecord& r, bool implicitShading);
 

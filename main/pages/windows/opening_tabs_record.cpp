@@ -135,6 +135,10 @@ void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {
   r.set_f32("UwStandardSize", common::TextToNumber(lblUwStand.caption(), separator));
 }
 
+// A box typed back to the value it was shown with before the store must write that value again, not
+// keep the bytes the store wrote.
+void OpeningTabs::OpeningStored() { shown_ = ShownRecordControls(form_, OpeningRecordControls()); }
+
 void OpeningTabs::ClearOpening(rec::TransparentRecord& r, bool implicitShading) {
   // A cleared form keeps its id; everything else starts as the blank record (results included).
   const float id = common::TextToNumber(lblID.caption(), services_.decimalSeparator());

@@ -48,6 +48,8 @@ void frmFilebox4::GatherFormControls() {
   setHourglass(false);
 }
 
+void frmFilebox4::FormStored() { OpeningStored(); }
+
 void frmFilebox4::ClearFormControls(bool) {
   const bool was_showing = showing_;
   showing_ = true;

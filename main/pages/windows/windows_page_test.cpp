@@ -537,6 +537,22 @@ TEST_F(WindowsPageTest, APlacedOpeningGetsTheStrongerQuestionsAndTheWallsStayUnt
   page.reset();
 }
 
+// A deletion answered No has stored the form as it stands: a box typed back afterwards to what it was
+// shown with must reach the file, not leave the stored text in place.
+TEST_F(WindowsPageTest, ABoxTypedBackAfterARefusedDeletionIsStored) {
+  const std::string comment = Openings(openings()).at(0).text("Comment");
+  Open(openings());
+  const std::string shown = page->txtKomentar.text();
+  page->txtKomentar.setText("okno k odstranění");
+  host.expectMsgBox(Contains("odstranit"), vbf::MsgResult::No);
+  page->skeleton().ToolDelete.Click();
+  ASSERT_EQ(Openings(openings()).at(0).text("Comment").rfind("okno k odstranění", 0), 0u);
+  page->txtKomentar.setText(shown);
+  page->unload();
+  EXPECT_EQ(Openings(openings()).at(0).text("Comment"), comment);
+  page.reset();
+}
+
 // What leaving a number field makes of the entry (reformatted, marked outside its usual limits, pulled
 // into its range) and what a change recomputes: the area, the sky view factor and picture of the slope,
 // the shutter controls; the focus names what the tools offer.

@@ -100,6 +100,26 @@ TEST_F(WindowTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// After a store that leaves the form shown, a field typed back to its shown value writes that value
+// again instead of keeping what the store wrote.
+TEST_F(WindowTypePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
+  auto window = Window("Okno jih");
+  window.set_f32("SolarTransmittance", 0.6f);
+  builder.add<rec::WindowTypeRecordLayout>(window);
+  auto& p = Open();
+  const std::string shown = p.txtNumber[21].text();
+  const auto type = [&p](const std::string& text) {
+    p.txtNumber[21].setText(text);
+    p.txtNumber[21].LostFocus();
+  };
+  type("0,5");
+  ASSERT_TRUE(p.StoreCurrentForm());
+  ASSERT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.5f);
+  type(shown);
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.6f);
+}
+
 // Moving to another form puts the focus on the name with the whole name selected, also when the
 // focus was in the name already; the form's row in the list keeps the form's own values.
 TEST_F(WindowTypePageTest, AnotherFormShownEntersItsNameAfresh) {

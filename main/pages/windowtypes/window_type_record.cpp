@@ -189,6 +189,13 @@ void frmFilebox23::GatherFormControls() {
   setHourglass(false);
 }
 
+// The file now holds what the boxes show: a box typed back to the value it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox23::FormStored() {
+  for (int i = 0; i < kNumbers; ++i) shownNumbers_[static_cast<std::size_t>(i)] = txtNumber[i].text();
+  shownStandardU_ = lblUstand.caption();
+}
+
 void frmFilebox23::ClearFormControls(bool) {
   // The first code's U,N,20 (its choice fills txtUN) and the frame width the defaults give a window
   // without size.
