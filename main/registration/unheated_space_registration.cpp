@@ -10,6 +10,7 @@
 #include "main/registration/zone_junction_input.h"
 #include "main/ui/open_registered_page.h"
 #include "main/ui/zone_envelope_page.h"
+#include "platform/forms/runtime.h"
 #include "main/taskstore/text_helpers.h"
 
 namespace pages {
@@ -39,7 +40,9 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
         c.openPage = [&rt, &services, &openers, task_base](std::string_view page, const std::string& name) {
           PageHandOver to_page;
           to_page.typeName = name;
-          return OpenRegisteredPage(rt.host(), services, openers, task_base, page, to_page);
+          // The main window waits with the hourglass while the types are compared with their working copy.
+          return OpenRegisteredPage(rt.host(), services, openers, task_base, page, to_page,
+                                    [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); });
         };
         c.groundReduction = [&rt, &services](const std::string& u0, const std::string& area,
                                              const std::optional<calculators::GroundReductionInputs>& stored) {
