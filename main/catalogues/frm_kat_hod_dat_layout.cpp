@@ -11,6 +11,9 @@ namespace {
 using vbf::ControlPlacement;
 
 constexpr int kChartLeft = 120, kChartWidth = 11820;
+// A year chart keeps the proportions of its 1000 x 600 drawing units, so its texts and curve are not
+// stretched; the headings and the format tab use the tab's whole width.
+constexpr int kChartBoxWidth = 7785, kChartBoxHeight = 4575;
 
 constexpr ControlPlacement heading(int tab) { return {"Label1", tab, kChartLeft, 780, kChartWidth, 255, tab}; }
 
@@ -22,17 +25,17 @@ constexpr std::array kPlaces{
     ControlPlacement{"txtNazev", -1, 3240, 420, 12060, 315},
     ControlPlacement{"SSTab1", -1, 3240, 840, 12060, 5880},
     heading(0),
-    ControlPlacement{"pctTeplota", -1, kChartLeft, 1080, kChartWidth, 4575, 0},
+    ControlPlacement{"pctTeplota", -1, kChartLeft, 1080, kChartBoxWidth, kChartBoxHeight, 0},
     heading(1),
-    ControlPlacement{"pctGlobZareni", -1, kChartLeft, 1080, kChartWidth, 4575, 1},
+    ControlPlacement{"pctGlobZareni", -1, kChartLeft, 1080, kChartBoxWidth, kChartBoxHeight, 1},
     heading(2),
-    ControlPlacement{"pctPrimeZareni", -1, kChartLeft, 1080, kChartWidth, 4575, 2},
+    ControlPlacement{"pctPrimeZareni", -1, kChartLeft, 1080, kChartBoxWidth, kChartBoxHeight, 2},
     heading(3),
-    ControlPlacement{"pctDifZareni", -1, kChartLeft, 1080, kChartWidth, 4575, 3},
+    ControlPlacement{"pctDifZareni", -1, kChartLeft, 1080, kChartBoxWidth, kChartBoxHeight, 3},
     heading(4),
-    ControlPlacement{"pctVitr", -1, kChartLeft, 1080, kChartWidth, 4575, 4},
+    ControlPlacement{"pctVitr", -1, kChartLeft, 1080, kChartBoxWidth, kChartBoxHeight, 4},
     heading(5),
-    ControlPlacement{"pctRH", -1, kChartLeft, 1080, kChartWidth, 4575, 5},
+    ControlPlacement{"pctRH", -1, kChartLeft, 1080, kChartBoxWidth, kChartBoxHeight, 5},
     ControlPlacement{"Label2", 0, kChartLeft, 780, kChartWidth, 645, 6},
     ControlPlacement{"Label2", 1, kChartLeft, 1560, kChartWidth, 255, 6},
     ControlPlacement{"Label2", 2, kChartLeft, 1860, kChartWidth, 450, 6},
