@@ -1309,4 +1309,3 @@ TEST_F(AirVolumeCalculator, FieldsAsAUserTypesThem) {
 
 }  // namespace
 }  // namespace pages
-
