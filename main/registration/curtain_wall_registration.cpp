@@ -49,7 +49,7 @@ PageShown ShowCurtainWallPage(vbf::Runtime& rt, PageServices& services, const Pa
         c.openTypePage = [&rt, &services, &openers, task_base](const std::string& name) {
           PageHandOver type;
           type.typeName = name;
-          return OpenRegisteredPage(rt.host(), services, openers, task_base, "frmFilebox28", type);
+          return OpenRegisteredPage(rt, services, openers, task_base, "frmFilebox28", type);
         };
         c.takeFixedShading = catalogues.takeFixed;
         c.saveFixedShading = catalogues.saveFixed;

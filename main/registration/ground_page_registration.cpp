@@ -51,7 +51,7 @@ PageShown ShowGroundPage(vbf::Runtime& rt, PageServices& services, const PageOpe
   context.openConstructionTypes = [&rt, &services, &openers, task_base](const std::string& name) {
     PageHandOver to_types;
     to_types.typeName = name;
-    return OpenRegisteredPage(rt.host(), services, openers, task_base, "frmFilebox22", to_types);
+    return OpenRegisteredPage(rt, services, openers, task_base, "frmFilebox22", to_types);
   };
   ground::ConnectGroundCatalogues(context, rt, services.shell);
   frmFilebox5 page(rt, services, std::move(context));

@@ -28,7 +28,7 @@ PageShown ShowSubZonePage(vbf::Runtime& rt, PageServices& services, const PageOp
       PageHandOver to_profiles;
       to_profiles.typeName = profile;  // the page opens on the sub-zone's own profile
       to_profiles.zone = static_cast<int16_t>(zone);  // its closing leaves this zone to the pages open over it
-      const bool shown = OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox32", to_profiles);
+      const bool shown = OpenRegisteredPage(rt, services, *openers, task_base, "frmFilebox32", to_profiles);
       std::error_code ignored;
       std::filesystem::remove(PageWorkingCopy(task_base, '9'), ignored);
       return shown;

@@ -40,9 +40,7 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
         c.openPage = [&rt, &services, &openers, task_base](std::string_view page, const std::string& name) {
           PageHandOver to_page;
           to_page.typeName = name;
-          // The main window waits with the hourglass while the types are compared with their working copy.
-          return OpenRegisteredPage(rt.host(), services, openers, task_base, page, to_page,
-                                    [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); });
+          return OpenRegisteredPage(rt, services, openers, task_base, page, to_page);
         };
         c.groundReduction = [&rt, &services](const std::string& u0, const std::string& area,
                                              const std::optional<calculators::GroundReductionInputs>& stored) {

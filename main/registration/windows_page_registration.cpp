@@ -24,7 +24,7 @@ PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::s
     context.openWindowTypePage = [&rt, &services, openers, task_base](int32_t typeNumber) {
       PageHandOver to_type;
       to_type.typeNumber = typeNumber;
-      return OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox23", to_type);
+      return OpenRegisteredPage(rt, services, *openers, task_base, "frmFilebox23", to_type);
     };
   frmFilebox4 page(rt, services, std::move(context));
   page.load();

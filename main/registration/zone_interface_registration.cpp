@@ -38,7 +38,7 @@ void RegisterZoneInterfacePage(vbf::Runtime& rt, PageServices& services, PageOpe
       PageHandOver handOver;
       handOver.typeNumber = typeNumber;
       handOver.typeName = typeName;
-      return OpenRegisteredPage(rt.host(), services, openers, base, page, handOver);
+      return OpenRegisteredPage(rt, services, openers, base, page, handOver);
     };
     frmFilebox11 shown(rt, services, std::move(context));
     ShowPageModally(shown, services, "FB11");

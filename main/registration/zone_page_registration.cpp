@@ -75,9 +75,7 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
     context.openEquipmentTypes = [&rt, &services, openers, task_base](int32_t type) {
       PageHandOver to_type;
       to_type.typeNumber = type;
-      // The main window waits with the hourglass while the types are compared with their working copy.
-      return OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox31", to_type,
-                                [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); });
+      return OpenRegisteredPage(rt, services, *openers, task_base, "frmFilebox31", to_type);
     };
   if (window != nullptr) {
     // Opening ids are whole numbers; the label holds them as the task index file does.

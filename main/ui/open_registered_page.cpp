@@ -1,6 +1,7 @@
 #include "main/ui/open_registered_page.h"
 
 #include "main/ui/open_data_page.h"
+#include "platform/forms/form.h"
 
 namespace pages {
 
@@ -22,6 +23,12 @@ bool OpenRegisteredPage(vbf::Host& host, PageServices& services, const PageOpene
   if (told) comparing(false);
   if (opening.changed) services.globals.InputDataChanged = true;
   return opening.opened;
+}
+
+bool OpenRegisteredPage(vbf::Runtime& rt, PageServices& services, const PageOpeners& openers,
+                        const std::string& taskBase, std::string_view page, const PageHandOver& handOver) {
+  return OpenRegisteredPage(rt.host(), services, openers, taskBase, page, handOver,
+                            [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); });
 }
 
 }  // namespace pages

@@ -9,6 +9,7 @@
 
 #include "main/ui/page_openers.h"
 #include "main/ui/page_services.h"
+#include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
 namespace pages {
@@ -19,5 +20,10 @@ namespace pages {
 bool OpenRegisteredPage(vbf::Host& host, PageServices& services, const PageOpeners& openers,
                         const std::string& taskBase, std::string_view page, const PageHandOver& handOver,
                         const std::function<void(bool)>& comparing = {});
+
+// The same, with the main window's hourglass around the comparison: the opener's form waits for work
+// that spans the whole task.
+bool OpenRegisteredPage(vbf::Runtime& rt, PageServices& services, const PageOpeners& openers,
+                        const std::string& taskBase, std::string_view page, const PageHandOver& handOver);
 
 }  // namespace pages

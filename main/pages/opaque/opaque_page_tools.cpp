@@ -102,7 +102,7 @@ void frmFilebox3::EditConstructionTypes() {
   type.typeName = remembered;
   if (const int k = opaque::FindConstructionTypeIndex(types_, remembered); k >= 0)
     type.typeNumber = types_[static_cast<std::size_t>(k)].record;
-  if (!OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22", type))
+  if (!OpenRegisteredPage(runtime(), services(), *context_.openers, context_.taskBase, "frmFilebox22", type))
     return;
   loadConstructionTypes();
   ShowCurrentForm(kShowAfterEdit);
@@ -191,7 +191,7 @@ bool frmFilebox3::AddNewOpening(int orientation) {
     request.openWindowTypePage = [this](int32_t typeNumber) {
       PageHandOver to_type;
       to_type.typeNumber = typeNumber;
-      return OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox23",
+      return OpenRegisteredPage(runtime(), services(), *context_.openers, context_.taskBase, "frmFilebox23",
                                 to_type);
     };
   openings::frmFilebox4_redux page(runtime(), services(), std::move(request));
