@@ -513,6 +513,7 @@ TEST_F(CatalogueWindow, WizardStepsEnableTheirCommandsAndTheNameFieldsRefuseSepa
         s += b->enabled() ? '1' : '0';
       return s;
     };
+    EXPECT_EQ(wizard.border(), vbf::FormBorder::FixedDialog);  // neither resized nor minimised
     EXPECT_EQ(commands(), "1 Rádce pro úpravy tepelné vazby 1/3 1/0101");
     vbf::ui::click(wizard.cmdDalsi);
     EXPECT_EQ(commands(), "2 Rádce pro úpravy tepelné vazby 2/3 0/1101");

@@ -67,6 +67,8 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const vbf::FormLayout kDetailWizardLayout{"frmRadce", 8880, 7020, kPlaces};
+// A fixed dialog: the steps are laid out for this size, a larger window would only show empty space.
+const vbf::FormLayout kDetailWizardLayout{"frmRadce", 8880, 7020, kPlaces, "MS Sans Serif", 8.25,
+                                          vbf::FormBorder::FixedDialog};
 
 }  // namespace bridges
