@@ -461,7 +461,8 @@ TEST_F(StartDialogTest, DeleteAndRenameRefuseALockedTaskAndWorkOtherwise) {
     EXPECT_TRUE(fs::exists(data / "Chata_reference.out"));
     EXPECT_FALSE(d.cmdOpen.enabled());
 
-    ui::clickItem(d.lstView2, d.lstView2.item(1));  // Chata
+    ASSERT_EQ(d.lstView2.item(2).text, "Chata.kux");  // after Dum: "ch" follows "h" in Czech
+    ui::clickItem(d.lstView2, d.lstView2.item(2));
     host.expectMsgBox(vbf::Title("Kompletní odstranění úlohy"),
                       vbf::Text("Chcete skutečně zcela odstranit z disku všechny soubory tvořící úlohu\r\n" +
                                 (data / "Chata.kux").string() + "?"),

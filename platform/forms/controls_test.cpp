@@ -128,6 +128,20 @@ TEST_F(ControlsTest, ListViewKeysSubItemsSortingAndItemClick) {
     EXPECT_EQ(f.lvw.selectedItem(), nullptr);
 }
 
+// Names sort as Czech users read them, not by the bytes of their letters.
+TEST_F(ControlsTest, ListViewSortsTextsInCzechOrder) {
+    for (const char* name : {"Zahrada", "dům", "Škola", "Sklep", "Chata", "Hala", "Čapek", "Cihelna"})
+        f.lvw.addItem(name);
+    f.lvw.setSorted(true);
+    std::vector<std::string> order;
+    for (int i = 1; i <= f.lvw.itemCount(); ++i) order.push_back(f.lvw.item(i).text);
+    EXPECT_EQ(order, (std::vector<std::string>{"Cihelna", "Čapek", "dům", "Hala", "Chata", "Sklep", "Škola", "Zahrada"}));
+    f.lvw.sortOrder = 1;
+    f.lvw.setSorted(true);
+    EXPECT_EQ(f.lvw.item(1).text, "Zahrada");
+    EXPECT_EQ(f.lvw.item(f.lvw.itemCount()).text, "Cihelna");
+}
+
 TEST_F(ControlsTest, TreeViewRefusesDuplicateKeysAndBuildsPaths) {
     f.tvw.add("", "ROOT", "Úloha");
     f.tvw.add("ROOT", "Z1", "Zóna 1");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/db/czech_collation.h"
 #include "platform/forms/error.h"
 
 namespace vbf {
@@ -114,7 +115,9 @@ void ListView::sortNow() {
     std::stable_sort(items_.begin(), items_.end(), [column, descending](const auto& a, const auto& b) {
         const std::string ka = column == 0 ? a->text : a->sortText(column);
         const std::string kb = column == 0 ? b->text : b->sortText(column);
-        return descending ? kb < ka : ka < kb;
+        // The texts in the order of a Czech dictionary: "dům" before "Zahrada", "Škola" after "Sklep".
+        const int order = platform::db::czech_compare(ka, kb);
+        return descending ? order > 0 : order < 0;
     });
 }
 

@@ -71,7 +71,8 @@ public:
     [[nodiscard]] ListItem* selectedItem() const { return selected_; }
     void setSelectedItem(ListItem* item);
 
-    // Sorted order by column sortKey (0 = the item text), sortOrder 0 ascending, 1 descending.
+    // Sorted order by column sortKey (0 = the item text), sortOrder 0 ascending, 1 descending; the
+    // texts compare as a Czech dictionary orders them (letter case aside, Č after C, "ch" after h).
     int sortKey = 0;
     int sortOrder = 0;
     [[nodiscard]] bool sorted() const { return sorted_; }
