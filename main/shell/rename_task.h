@@ -38,8 +38,8 @@ struct RenameResult {
 // (task names without extension):
 //   1. every file old name + ".*" becomes new name + "." + the last three characters of its file name
 //      (A.kux -> B.kux, A.html -> B.tml);
-//   2. old name + suffix -> new name + suffix for the fifteen stem suffixes, the new names in the letter
-//      case of the list;
+//   2. old name + suffix -> new name + suffix for the fifteen stem suffixes, each output keeping the
+//      spelling of its own suffix (the one the module's next run writes and replaces);
 //   3. the hourly zone files 01 to 99.
 // Files are found ignoring letter case; a rename between names equal apart from case does nothing.
 // A failing directory listing goes to `on_file_error`.
