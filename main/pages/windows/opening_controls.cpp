@@ -1,10 +1,10 @@
 #include "main/pages/windows/opening_controls.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/string_table.h"
 #include "main/ui/number_pattern.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/solar_page_fields.h"
 #include "platform/forms/list_view.h"
 #include "platform/host/host.h"
@@ -171,13 +171,8 @@ OpeningRow OpeningRowOf(const common::records::TransparentRecord& r) {
   return row;
 }
 
-double ReferenceUFactor::factor() const {
-  const double level = requirementLevel == 0 ? 1.0 : 0.7;
-  const double t = designTemperature;
-  double e1 = 1;
-  if (t < 18 || t > 22) e1 = t == 4 ? 1.75 : 16 / std::fabs(t - 4);
-  return level * std::clamp(e1, 0.75, 1.75);
-}
+// The reference U of a U,N,20 of 1: the one rule the requirement blocks use.
+double ReferenceUFactor::factor() const { return ReferenceU(1.0, requirementLevel, designTemperature); }
 
 void FillOpeningRow(vbf::ListItem& item, const OpeningRow& row, const ReferenceUFactor& reference, char separator) {
   const auto fixed = [separator](double v, int decimals) { return PatternText(v, decimals, decimals, separator); };
