@@ -6,17 +6,14 @@
 #include "common/number_mask.h"
 #include "common/string_table.h"
 #include "platform/text/decimal_text.h"
+#include "platform/text/fixed_text.h"
 
 namespace taskwindow {
 namespace {
 
 using common::str;
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(platform::text::trim_blanks(text)); }
 
 class ResultsBranch {
  public:
