@@ -159,7 +159,8 @@ void Overview(std::vector<ControlPlacement>& p) {
     last_tab = s.tab;
     Series(p, s, y);
   }
-  p.push_back({"SSTab3", -1, 60, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 120, kVentilationTabsHeight, 2});
+  // Forced ventilation takes the place of the natural-ventilation series, which it hides.
+  p.push_back({"SSTab3", -1, 60, kOverviewTabTop, kOverviewWidth - 120, kVentilationTabsHeight, 2});
   // Under the supply, exhaust and operation series: what their figures stand for.
   const std::pair<int, int> notes[] = {{49, 0}, {77, 1}, {78, 2}};
   for (const auto& [label, tab] : notes)

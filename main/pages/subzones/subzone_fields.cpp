@@ -79,7 +79,7 @@ constexpr HighlightFrame kFrames[] = {
 constexpr OverviewSeries kSeries[] = {
     {0, -1, 21, "HeatingSetpoint.Values", "###0.0", kShown, 17852, 17853, "°C"},
     {1, -1, 35, "CoolingSetpoint.Values", "###0.0", kShown, 17861, 17862, "°C"},
-    {2, -1, 49, "NaturalVentilation.Values", "###0.00", kShown, 17866, 17872, "1/h"},
+    {2, -1, kNaturalVentilationSeries, "NaturalVentilation.Values", "###0.00", kShown, 17866, 17872, "1/h"},
     {2, 0, 64, "ForcedVentilation.SupplyValues", kShown, kShown, 17876, 18115, "m3/h"},
     {2, 1, 78, "ForcedVentilation.ExhaustValues", kShown, kShown, 17882, 18116, "m3/h"},
     {2, 2, 91, "ForcedVentilation.OperationShare", "##0.0#", kShown, 17885, 17886, "%"},

@@ -91,6 +91,9 @@ struct OverviewSeries {
   std::string_view unit;
 };
 [[nodiscard]] std::span<const OverviewSeries> OverviewSeriesTable();
+// The natural ventilation's series on the ventilation tab (SSTab1 tab 2), shown while the sub-zone is
+// ventilated naturally; the forced-ventilation tabs SSTab3 take its place otherwise.
+inline constexpr int kNaturalVentilationSeries = 49;
 [[nodiscard]] std::vector<int> OverviewIndexes();
 // The number of the inner tab control on tab `tab` of SSTab1 (3 to 7), 0 for a tab without one.
 [[nodiscard]] int InnerTabsOf(int tab);

@@ -289,8 +289,16 @@ void frmFilebox33::arrangeControls() {
     for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[box]), static_cast<vbf::Control*>(&lblNum[box]),
                             static_cast<vbf::Control*>(&lblNumUnit[box])})
       c->setVisible(basis == item);
+  // The ventilation tab shows the schedule of the chosen kind: the natural air change rates with
+  // their note, or the forced-ventilation tabs in their place.
   SSTab3.setVisible(forced);
   Label4[4].setVisible(!forced);
+  const int natural = sz::kNaturalVentilationSeries;
+  for (vbf::Label* l : {&lblAnnual[natural], &lblMonthly[natural], &lblUnit[natural]}) l->setVisible(!forced);
+  for (int m = 0; m < 13; ++m) {
+    txtNumber[natural + m].setVisible(!forced);
+    if (m > 0) lblMonth[natural + m].setVisible(!forced);
+  }
   // The fresh air at full operation in the unit of the profile's basis.
   const float unit = r.f32("FreshAirUnit");
   lblNumber[209].setCaption(text(unit == 0.0f ? 19026 : 19028));

@@ -443,6 +443,13 @@ TEST_F(SubZonePageStatesTest, TheVentilationTypeOpensTheInputsOfItsAirSides) {
     EXPECT_FALSE(p.chkRovnotlak.enabled());
     EXPECT_EQ(p.chkRovnotlak.value(), c.balanced ? 1 : 0);
     EXPECT_EQ(p.SSPanel9.visible(), c.naturalPanel);
+    // The ventilation tab: the natural air change rates with their note, or the forced tabs instead.
+    EXPECT_EQ(p.SSTab3.visible(), !c.naturalPanel);
+    EXPECT_EQ(p.Label4[4].visible(), c.naturalPanel);
+    EXPECT_EQ(p.lblAnnual[49].visible(), c.naturalPanel);
+    EXPECT_EQ(p.txtNumber[49].visible(), c.naturalPanel);
+    EXPECT_EQ(p.txtNumber[61].visible(), c.naturalPanel);
+    EXPECT_EQ(p.lblMonth[61].visible(), c.naturalPanel);
     if (c.supplyText) {
       EXPECT_EQ(p.txtNumber[9].text(), c.supplyText);
       EXPECT_EQ(p.txtNumber[64].text(), c.supplyText);

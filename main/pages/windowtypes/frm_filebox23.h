@@ -107,7 +107,7 @@ class frmFilebox23 : public TypePage {
   // The scheme picture of the sashes and transoms, with the second-glazing and transom inputs they
   // allow; a change by the user also empties U and the standard-size U for the geometry to follow.
   void ShowWindowScheme();
-  void ComputeFrameWidth();
+  void FrameWidthFromFrameArea();
   void CalculateWindowU();
   void ShowStandardSizeU();
   // The requirement labels for the code, U,N,20 and the interior temperature of lblTim.

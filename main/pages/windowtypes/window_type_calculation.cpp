@@ -89,7 +89,7 @@ void frmFilebox23::NumberChanged(int i) {
     if (i <= 2) DeriveFrameGeometry();
     if (i == 3 || i == 9 || i == 13) go = number(0) != 0 && number(1) != 0;
     if (go && (i == 3 || i == 9 || i == 13)) areaChanged(i);
-    if (go && i == 5) ComputeFrameWidth();
+    if (go && i == 5) FrameWidthFromFrameArea();
     if (go) {
       CalculateWindowU();
       ShowStandardSizeU();
@@ -190,7 +190,7 @@ void frmFilebox23::DeriveFrameGeometry() {
   writeGlazingCorrection(g.af);
 }
 
-void frmFilebox23::ComputeFrameWidth() {
+void frmFilebox23::FrameWidthFromFrameArea() {
   const char sep = services().decimalSeparator();
   const double b = windowtypes::FrameWidthFromArea(number(0), number(1), number(5), layout());
   if (!Finite(b)) {

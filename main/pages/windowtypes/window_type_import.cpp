@@ -151,7 +151,7 @@ void frmFilebox23::ImportWindowType() {
     // own frame area and division give, as typing that area does, instead of the one the form's former
     // type left behind (the standard-size U of a frame share goes by it).
     if (cmbZadaniU.listIndex() == 0) {
-      ComputeFrameWidth();
+      FrameWidthFromFrameArea();
       GatherFormControls();
     }
     // The code the slope gave brings its own slope and element kind, as choosing it on the page does
