@@ -171,13 +171,17 @@ common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions
       data_file, [kind](const r::CompositionRecord& rec) { return FromComposition(rec, kind); }, open_errno);
 }
 
-float CompositionU(const ImportedComposition& c) {
+float LayersU(const ImportedComposition& c) {
   float r = 0;
   for (const ImportedLayer& l : c.slots)
     if (l.in_use == 1 && l.lambda > 0) r += l.d / l.lambda;
   float total = r + c.rsi + c.rse;
   if (total <= 0) total = 0.1f;
-  const float u = 1.0f / total + c.delta_u;
+  return 1.0f / total + c.delta_u;
+}
+
+float CompositionU(const ImportedComposition& c) {
+  const float u = LayersU(c);
   return u <= 0 ? 0.05f : u;
 }
 

@@ -71,7 +71,10 @@ enum class ImportError {
     const std::filesystem::path& data_file, SourceKind kind, int* open_errno = nullptr);
 
 // U of the layers in use (flag 1, positive conductivity) with the surface resistances, plus ΔU: a total
-// resistance not above 0 counts as 0.1, a U not above 0 as 0.05.
+// resistance not above 0 counts as 0.1. A negative ΔU may leave it at 0 or below: the construction-type
+// page takes it so, and its own checks then mark the type.
+[[nodiscard]] float LayersU(const ImportedComposition& c);
+// LayersU with a U not above 0 counted as 0.05, for what is defined or derived from it.
 [[nodiscard]] float CompositionU(const ImportedComposition& c);
 
 // The text the chooser lists: the trimmed name, or "Konstrukce č. <n>" (n from 1).

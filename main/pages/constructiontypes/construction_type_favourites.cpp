@@ -65,7 +65,7 @@ void frmFilebox22::TakeConstructionFromTaskFile() {
   const auto chosen = compositionimport::ChooseComposition(runtime(), services().shell, CMDialog1);
   if (!chosen) return;
   if (chkUsed.value() == 0) txtString.setText(std::string(platform::text::trim_blanks(chosen->name)));
-  txtU.setText(common::FormatPattern(compositionimport::CompositionU(*chosen), "###0.000", services().decimalSeparator()));
+  txtU.setText(common::FormatPattern(compositionimport::LayersU(*chosen), "###0.000", services().decimalSeparator()));
 }
 
 }  // namespace pages

@@ -2432,7 +2432,14 @@ TEST_F(ConstructionTypePageTest, NameAndUTakenFromAnotherTasksConstruction) {
   host.expectFileDialog(std::nullopt);
   vbf::ui::toolMenu(p.cmbFavKce, "FAV", "HESTU");
   EXPECT_EQ(p.txtU.text(), "0,337");
-  ASSERT_EQ(host.fileDialogs().size(), 3u);
+  // A correction larger than the layers' U comes over as it is, not raised to a plausible U.
+  source.set_f32("DeltaU", -1.0f);
+  write(tmp.path() / "Cizi.dt6", source.bytes());
+  host.expectFileDialog((tmp.path() / "Cizi.dt6").string());
+  choose("V níže umístěném seznamu jsou uvedeny konstrukce zadané do programu Kalorin v rámci zvolené úlohy.");
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "HESTU");
+  EXPECT_EQ(p.txtU.text(), "-0,663");  // 1 / 2.97 - 1
+  ASSERT_EQ(host.fileDialogs().size(), 4u);
   EXPECT_EQ(host.fileDialogs()[0].title, "Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
   EXPECT_EQ(host.fileDialogs()[1].fileName, (tmp.path() / "Cizi.dt6").string());
   EXPECT_EQ(host.fileDialogs()[2].fileName, (tmp.path() / "dum.mbr").string());
