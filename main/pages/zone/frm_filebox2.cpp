@@ -178,7 +178,10 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
       {&s.ToolBack, "◄"}, {&s.ToolNext, "►"}, {&s.ToolEnd, "☑"}, {&s.ToolPaste, "+"},
       {&s.ToolDelete, "×"}, {&s.ToolHelp, "?"}};
   for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
-  s.tlbAdd.button("ADD").caption = "»";
+  // The add button has no pictures here: its glyph tells a new zone (on the last one) from the next.
+  s.lastFormGlyph = "⊕";
+  s.nextFormGlyph = "»";
+  s.tlbAdd.button("ADD").caption = s.nextFormGlyph;
   const int columns[] = {1759, 18894, 18299, 18298, 18892, 18297, 18359, 16100, 16103, 16101, 17834, 18893, 19703, 19704};
   for (std::size_t k = 0; k < std::size(columns); ++k) s.list.addColumn(str(columns[k]), Traits().listColumns[k]);
   s.list.setToolTipText(str(18897));

@@ -101,6 +101,7 @@ TEST_F(ZonePageTest, TheHeaderAndTheAddButtonFollowTheCurrentZone) {
   EXPECT_NE(s.lblBlok.caption().find(" - "), std::string::npos);
   EXPECT_EQ(s.tlbAdd.toolTipText(), "Posun na další zónu...");
   EXPECT_EQ(s.tlbAdd.button("ADD").image, "26");
+  EXPECT_EQ(s.tlbAdd.button("ADD").caption, "»");
   // The zone commands' keys: F6 a new zone, F7 a copy of the chosen zone; choosing it has none.
   EXPECT_EQ(s.mnuFormularItem[0].shortcut(), "{F6}");
   EXPECT_EQ(s.mnuFormularItem[3].shortcut(), "");
@@ -109,6 +110,9 @@ TEST_F(ZonePageTest, TheHeaderAndTheAddButtonFollowTheCurrentZone) {
   EXPECT_EQ(s.lblFormular.caption(), "Formulář č.  2");
   EXPECT_EQ(s.tlbAdd.toolTipText(), "Přidat další prázdnou zónu...");
   EXPECT_EQ(s.tlbAdd.button("ADD").image, "5");
+  EXPECT_EQ(s.tlbAdd.button("ADD").caption, "⊕");  // on the last zone it adds one
+  ui::click(page->skeleton().ToolBack);
+  EXPECT_EQ(s.tlbAdd.button("ADD").caption, "»");
   Close();
 }
 
