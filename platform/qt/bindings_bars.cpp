@@ -109,6 +109,9 @@ private:
             return;
         }
         QAction* a = bar_->addAction(qs(b.caption.empty() ? b.key : b.caption));
+        // The button shows the action's icon text, which the toolkit derives from the text without
+        // its "..." (a menu item's ellipsis): a caption that is only "..." would show nothing.
+        a->setIconText(a->text());
         // A button with a picture shows the picture (and its caption beside it, if any). A button
         // without a tool tip of its own shows the bar's; only a picture-only button with neither
         // falls back to its key, so that it still says what it is.

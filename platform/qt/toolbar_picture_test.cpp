@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QCoreApplication>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 #include <string>
@@ -56,7 +57,8 @@ QAction* actionFor(QToolBar& bar, const QString& text) {
     return nullptr;
 }
 
-// A captioned button without a tool tip of its own says what the bar says, never its key.
+// A captioned button without a tool tip of its own says what the bar says, never its key, and shows
+// its caption even when that is only an ellipsis.
 TEST(ToolbarPicture, ACaptionedButtonWithoutATipShowsTheBars) {
     test::app();
     QtHost host;
@@ -71,6 +73,10 @@ TEST(ToolbarPicture, ACaptionedButtonWithoutATipShowsTheBars) {
     QAction* add = actionFor(*bar, "...");
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->toolTip(), QString::fromUtf8("Definice dalších či úprava stávajících skladeb"));
+    // The button shows its caption: the toolkit's own button text would drop the "..." and be empty.
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(add));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString("..."));
 }
 
 // A button-menu item of hyphens is a separator line, which Qt hides where nothing precedes it: a
