@@ -47,10 +47,11 @@ constexpr std::array kRsTable{
     RsRow{"Wall_5C_11", RsRule::Fixed, 0.26f},
 };
 
-// The value a number takes when it is shown with `decimals` places and read back.
-float Rounded(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return static_cast<float>(std::round(value * scale) / scale);
+// The value a number takes when it is shown by `pattern` and read back: the single-precision value
+// rounded as every shown number is (seven significant digits first, a halfway digit away from zero),
+// so that 1/0.8 + 0.0005 = 1.2505 gives 1.251 as by hand, not the 1.250 of its binary neighbour.
+float Shown(double value, std::string_view pattern) {
+  return common::TextToNumber(common::FormatPattern(static_cast<float>(value), pattern, '.'), '.');
 }
 
 bool DirectU(const CompositionRecord& r) { return r.i16("ZadaniU") != 0; }
@@ -94,7 +95,7 @@ double UnroundedU(const CompositionRecord& r) {
 
 float CompositionU(const CompositionRecord& r) {
   if (DirectU(r)) return r.f32("Uprimo") > 0 ? r.f32("Uprimo") : 0.0f;
-  return TotalResistance(r) > 0 ? Rounded(UnroundedU(r), 3) : 0.0f;
+  return TotalResistance(r) > 0 ? Shown(UnroundedU(r), "#0.000") : 0.0f;
 }
 
 namespace {
@@ -121,11 +122,11 @@ float CompositionR(const CompositionRecord& r, bool basementWall) {
     const float u = r.f32("Uprimo");
     if (u <= 0) return 0.0f;
     const float rs = basementWall ? 0.13f : SurfaceResistanceSum(Code(r), r.i16("Dvouplastova"), r.i16("SmerToku"));
-    return Rounded(1.0 / u - rs, 3);
+    return Shown(1.0 / u - rs, "#0.00#");
   }
   const double u = UnroundedU(r);
-  if (TotalResistance(r) > 0 && u > 0) return Rounded(1.0 / u - r.f32("Rsi") - r.f32("Rse"), 3);
-  return Rounded(LayerResistance(r), 3);
+  if (TotalResistance(r) > 0 && u > 0) return Shown(1.0 / u - r.f32("Rsi") - r.f32("Rse"), "#0.00#");
+  return Shown(LayerResistance(r), "#0.00#");
 }
 
 int EqualResistanceFlag(const CompositionRecord& r) {

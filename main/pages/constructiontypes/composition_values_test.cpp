@@ -62,6 +62,14 @@ TEST(CompositionValues, LayersGiveRoundedUAndR) {
   EXPECT_EQ(CompositionU(new_composition_record()), 0.0f);
 }
 
+TEST(CompositionValues, HalfwayValuesRoundAsByHand) {
+  // 0.13 + 0.63 + 0.04 = 0.8 -> U = 1.25 + 0.0005 = 1.2505 -> 1.251; R = 1/3.2 - 0.17 = 0.1425 -> 0.143
+  auto layered = Layered(0.13f, 0.04f, {{0.63f, 1.0f}});
+  layered.set_f32("DeltaU", 0.0005f);
+  EXPECT_FLOAT_EQ(CompositionU(layered), 1.251f);
+  EXPECT_FLOAT_EQ(CompositionR(Direct(3.2f, "WallExtH11")), 0.143f);
+}
+
 TEST(CompositionValues, DirectUKeepsItsValueAndTakesRsByCode) {
   const auto r = Direct(0.25f, "WallExtH11", 1);
   EXPECT_FLOAT_EQ(CompositionU(r), 0.25f);
