@@ -203,7 +203,7 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
   ImportRun run{host, source.substr(0, source.size() - 3), (*staging / (name + ".")).string(), env.program_folder,
                 env.task_defaults, env.decimal_separator};
   // The import holds the program without yielding: the hourglass tells the user it is working.
-  run.busy = [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); };
+  run.busy = ctx.rt.hourglassSwitch();
   if (!RunConverters(run)) {
     RemoveFolder(*staging);
     return false;

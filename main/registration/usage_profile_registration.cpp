@@ -15,7 +15,7 @@ std::function<bool(int, const main_hourly::SubZoneColumnsWatch*)> SubZoneRebuild
   return [&rt, &services, base](int zone, const main_hourly::SubZoneColumnsWatch* watch) {
     main_hourly::HourlyZoneTask task{rt.host(), base, taskstore::ReadTaskRecordForOutputs(rt.host(), base),
                                      services.decimalSeparator(),
-                                     [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); }};
+                                     rt.hourglassSwitch()};
     return subzones::RecalculateZoneFromSubZones(task, zone, zone::ZoneRequirementUpdate(rt.host(), base), watch) !=
            subzones::ZoneRebuild::kFailed;
   };

@@ -23,7 +23,7 @@ namespace {
 
 main_hourly::HourlyZoneTask HourlyTask(vbf::Runtime& rt, PageServices& services, const std::string& base) {
   return {rt.host(), base, taskstore::ReadTaskRecordForOutputs(rt.host(), base), services.decimalSeparator(),
-          [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); }};
+          rt.hourglassSwitch()};
 }
 
 // The task index file with the new zone count, and the task window's labels after it.

@@ -76,7 +76,7 @@ void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task
   host.doEvents();
 
   const protocols::ProtocolRun run{host, task_base, ctx.shell.options.GreyScale, ctx.shell.decimalSeparator(),
-                                   [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); }};
+                                   ctx.rt.hourglassSwitch()};
   std::vector<int> failed;
   if (which.input) {
     failed = protocols::WriteInputProtocols(

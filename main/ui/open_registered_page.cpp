@@ -1,7 +1,6 @@
 #include "main/ui/open_registered_page.h"
 
 #include "main/ui/open_data_page.h"
-#include "platform/forms/form.h"
 
 namespace pages {
 
@@ -28,7 +27,7 @@ bool OpenRegisteredPage(vbf::Host& host, PageServices& services, const PageOpene
 bool OpenRegisteredPage(vbf::Runtime& rt, PageServices& services, const PageOpeners& openers,
                         const std::string& taskBase, std::string_view page, const PageHandOver& handOver) {
   return OpenRegisteredPage(rt.host(), services, openers, taskBase, page, handOver,
-                            [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); });
+                            rt.hourglassSwitch());
 }
 
 }  // namespace pages

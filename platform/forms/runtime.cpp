@@ -15,6 +15,10 @@ Runtime::Runtime(Host& host) : host_(host), software_(std::make_unique<platform:
 
 Runtime::~Runtime() = default;
 
+std::function<void(bool)> Runtime::hourglassSwitch() {
+    return [this](bool on) { setMousePointer(on ? kHourglassPointer : 0); };
+}
+
 const platform::draw::Rasterizer& Runtime::rasterizer() const { return rasterizer_ ? *rasterizer_ : *software_; }
 
 bool Runtime::isLoaded(const Form& form) const {

@@ -49,6 +49,9 @@ public:
     // Screen.MousePointer: 0 default, 11 hourglass for the whole program.
     [[nodiscard]] int mousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer) { mousePointer_ = pointer; }
+    // The hourglass for the whole program on or off, as a switch for work that says when it is busy
+    // (a comparison of a task file, an import, the protocols).
+    [[nodiscard]] std::function<void(bool)> hourglassSwitch();
 
     void setObserver(RuntimeObserver* observer) { observer_ = observer; }
     [[nodiscard]] RuntimeObserver* observer() const { return observer_; }
