@@ -29,6 +29,7 @@
 #include "main/shell/shell_state.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
+#include "testsupport/typed_back.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -141,17 +142,8 @@ TEST_F(CurtainWallTypePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
   section.set_f32("SolarTransmittance", 0.6f);
   builder.add<rec::CurtainWallTypeRecordLayout>(section);
   auto& p = Open();
-  const std::string shown = p.txtNumber[6].text();
-  const auto type = [&p](const std::string& text) {
-    p.txtNumber[6].setText(text);
-    p.txtNumber[6].LostFocus();
-  };
-  type("0,5");
-  ASSERT_TRUE(p.StoreCurrentForm());
-  ASSERT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.5f);
-  type(shown);
-  ASSERT_TRUE(p.unload());
-  EXPECT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.6f);
+  testsupport::ExpectTypedBackValueStored(p, p.txtNumber[6], "0,5", 0.5f, 0.6f,
+                                          [this] { return Types()[0].f32("SolarTransmittance"); });
 }
 
 TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {

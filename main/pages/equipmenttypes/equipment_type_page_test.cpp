@@ -28,6 +28,7 @@
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
+#include "testsupport/typed_back.h"
 
 namespace pages {
 namespace {
@@ -153,13 +154,8 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
 TEST_F(EquipmentPageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
   auto& p = Open();
-  const std::string shown = p.txtNumber[0].text();
-  p.txtNumber[0].setText("80");
-  ASSERT_TRUE(p.StoreCurrentForm());
-  ASSERT_FLOAT_EQ(Types()[0].f32("HeatingEfficiency"), 80);
-  p.txtNumber[0].setText(shown);
-  ASSERT_TRUE(p.unload());
-  EXPECT_FLOAT_EQ(Types()[0].f32("HeatingEfficiency"), 92);
+  testsupport::ExpectTypedBackValueStored(p, p.txtNumber[0], "80", 80, 92,
+                                          [this] { return Types()[0].f32("HeatingEfficiency"); });
 }
 
 TEST_F(EquipmentPageTest, OpeningKeepsTheCallersFocusedRow) {

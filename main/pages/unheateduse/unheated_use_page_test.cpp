@@ -21,6 +21,7 @@
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
+#include "testsupport/typed_back.h"
 
 namespace pages {
 namespace {
@@ -114,13 +115,8 @@ TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) 
 TEST_F(UnheatedUsePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
   builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
   auto& p = Open();
-  const std::string shown = p.txtNumber[0].text();
-  p.txtNumber[0].setText("80");
-  ASSERT_TRUE(p.StoreCurrentForm());
-  ASSERT_FLOAT_EQ(Uses()[0].f32("LightingPower"), 80);
-  p.txtNumber[0].setText(shown);
-  ASSERT_TRUE(p.unload());
-  EXPECT_FLOAT_EQ(Uses()[0].f32("LightingPower"), 120);
+  testsupport::ExpectTypedBackValueStored(p, p.txtNumber[0], "80", 80, 120,
+                                          [this] { return Uses()[0].f32("LightingPower"); });
 }
 
 TEST_F(UnheatedUsePageTest, ShowingAndStoringKeepsTheBytes) {

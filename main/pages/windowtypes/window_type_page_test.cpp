@@ -24,6 +24,7 @@
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/ui.h"
+#include "testsupport/typed_back.h"
 #include "main/shell/options_dialog.h"
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_svetlik.h"
@@ -107,17 +108,8 @@ TEST_F(WindowTypePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
   window.set_f32("SolarTransmittance", 0.6f);
   builder.add<rec::WindowTypeRecordLayout>(window);
   auto& p = Open();
-  const std::string shown = p.txtNumber[21].text();
-  const auto type = [&p](const std::string& text) {
-    p.txtNumber[21].setText(text);
-    p.txtNumber[21].LostFocus();
-  };
-  type("0,5");
-  ASSERT_TRUE(p.StoreCurrentForm());
-  ASSERT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.5f);
-  type(shown);
-  ASSERT_TRUE(p.unload());
-  EXPECT_FLOAT_EQ(Types()[0].f32("SolarTransmittance"), 0.6f);
+  testsupport::ExpectTypedBackValueStored(p, p.txtNumber[21], "0,5", 0.5f, 0.6f,
+                                          [this] { return Types()[0].f32("SolarTransmittance"); });
 }
 
 // Moving to another form puts the focus on the name with the whole name selected, also when the
