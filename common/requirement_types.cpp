@@ -134,17 +134,27 @@ bool GetRequiredU(std::string_view code, double fw, RequiredU& values, std::stri
                                              : GetRequiredU2011(code, fw, values);
 }
 
+double ReferenceTemperatureFactor(double theta_i) {
+  if (theta_i >= 18.0 && theta_i <= 22.0) return 1.0;
+  const double e1 = theta_i == 4.0 ? 1.75 : 16.0 / std::fabs(theta_i - 4.0);
+  return std::clamp(e1, 0.75, 1.75);
+}
+
+double RequiredUTemperatureFactor2011(double theta_i) {
+  if (theta_i <= 5.0 || (theta_i >= 18.0 && theta_i <= 22.0)) return 1.0;
+  return 16.0 / (theta_i - 4.0);
+}
+
 void CorrectRequiredU2011(float theta_i, float& un, float& urec) {
   if (theta_i <= 5.0f || (theta_i >= 18.0f && theta_i <= 22.0f)) return;
-  const double factor = 16.0 / (static_cast<double>(theta_i) - 4.0);
+  const double factor = RequiredUTemperatureFactor2011(theta_i);
   un = RoundRequiredU(static_cast<float>(un * factor));
   urec = RoundRequiredU(static_cast<float>(urec * factor));
 }
 
 void CorrectRequiredU2022(float theta_i, float& un, float& urec) {
   if (theta_i < 18.0f || theta_i > 22.0f) {
-    double e1 = theta_i == 4.0f ? 1.75 : 16.0 / std::fabs(static_cast<double>(theta_i) - 4.0);
-    e1 = std::clamp(e1, 0.75, 1.75);
+    const double e1 = ReferenceTemperatureFactor(theta_i);
     un = static_cast<float>(e1 * un);
     urec = static_cast<float>(e1 * urec);
   }

@@ -68,6 +68,14 @@ bool UsesEdition2022Rules(std::string_view code, std::string_view edition = kSta
 // GetRequiredU2011 or GetRequiredU2022, as UsesEdition2022Rules decides.
 bool GetRequiredU(std::string_view code, double fw, RequiredU& values, std::string_view edition = kStandardEdition);
 
+// The temperature factor e1 of the reference values: 1 within 18..22 °C, otherwise 16 / |theta_i - 4|
+// (1.75 at exactly 4 °C), held to 0.75..1.75. Pages, protocols and the calculation all take it from here.
+[[nodiscard]] double ReferenceTemperatureFactor(double theta_i);
+
+// The factor of the 2011 correction: 16 / (theta_i - 4) above 5 °C outside 18..22 °C, not limited;
+// otherwise 1.
+[[nodiscard]] double RequiredUTemperatureFactor2011(double theta_i);
+
 // Correction of the 2011 edition for the design interior temperature theta_i [°C]: nothing (not even
 // rounding) for theta_i <= 5 or 18 <= theta_i <= 22; otherwise both values times 16 / (theta_i - 4),
 // rounded by RoundRequiredU. UN,20 is never corrected.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "common/records/window_type_record.h"
 #include "testsupport/task_builder.h"
@@ -153,6 +154,14 @@ struct CorrectionCase {
   float un_in, urec_in;
   float un_out, urec_out;
 };
+
+TEST(TemperatureFactors, ReferenceFactorIsLimitedAndThe2011FactorIsNot) {
+  const std::pair<double, double> reference[] = {{20, 1}, {18, 1}, {22, 1}, {24, 0.8}, {30, 0.75},
+                                                 {12, 1.75}, {4, 1.75}, {-15, 16.0 / 19}};
+  for (const auto& [theta, e1] : reference) EXPECT_DOUBLE_EQ(ReferenceTemperatureFactor(theta), e1) << theta;
+  const std::pair<double, double> edition2011[] = {{20, 1}, {5, 1}, {-10, 1}, {6, 8}, {30, 16.0 / 26}};
+  for (const auto& [theta, f] : edition2011) EXPECT_DOUBLE_EQ(RequiredUTemperatureFactor2011(theta), f) << theta;
+}
 
 TEST(CorrectRequiredU2011, ScalesByTheInteriorTemperatureOutsideTheNeutralBands) {
   const CorrectionCase cases[] = {

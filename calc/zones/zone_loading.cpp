@@ -25,6 +25,7 @@
 #include "common/entered_production.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/requirement_types.h"
 
 namespace calc {
 
@@ -636,9 +637,9 @@ void LoadZone(RunContext& rc, int j, const ZoneRecord& r, const LoadedZoneTable&
 }  // namespace
 
 float RequirementFactorE1(float tim) {
-  float e1 = 1.0f;
-  if (!(tim < 0 || (tim >= 18 && tim <= 22))) e1 = tim == 4 ? 1.75f : 16.0f / std::fabs(tim - 4.0f);
-  return std::clamp(e1, 0.75f, 1.75f);
+  // Below 0 °C the calculation keeps e1 at 1, where the pages would hold it to 0.75..1.75.
+  if (tim < 0) return 1.0f;
+  return static_cast<float>(common::ReferenceTemperatureFactor(tim));
 }
 
 int MonthOfDay(int day) {

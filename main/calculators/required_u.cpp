@@ -63,11 +63,9 @@ RequiredUResult CalculateRequiredU(const RequiredUInput& in) {
   r.un20 = TableUN20(in.row, in.fwPercent);
   r.un = r.un20;
   r.urec = TableURec20(in.row, in.heavy, in.fwPercent);
-  if (thetaIm > 5 && (thetaIm < 18 || thetaIm > 22)) {
-    const float e1 = 16.0f / (thetaIm - 4.0f);
-    r.un *= e1;
-    r.urec *= e1;
-  }
+  const auto e1 = static_cast<float>(common::RequiredUTemperatureFactor2011(thetaIm));
+  r.un *= e1;
+  r.urec *= e1;
   r.un = common::RoundRequiredU(r.un);
   r.urec = common::RoundRequiredU(r.urec);
   if (in.phiI > 60) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/protocol/protocol_columns.h"
+#include "common/envelope_requirement.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/taskwindow/reference_protocol.h"
@@ -161,14 +162,9 @@ class ProtocolBuilder {
 }  // namespace
 
 float RequiredAverageTransmittance(const ReferenceBuildingData& data, const ReferenceBuildingChoice& choice) {
-  float limit = 0.5f;
-  if (!choice.new_residential) {
-    const float av = data.envelope_area / data.volume;
-    limit = av <= 0.2f ? 1.05f : av >= 1.0f ? 0.45f : 0.30f + 0.15f / av;
-  }
-  float uem = std::min(data.uem_n20, limit);
-  if (choice.tim < 18 || choice.tim > 22) uem *= 16 / (choice.tim - 4);
-  return uem;
+  return common::RequiredAverageTransmittance(
+      data.uem_n20, common::AverageTransmittanceLimit(choice.new_residential, data.envelope_area, data.volume),
+      choice.tim);
 }
 
 std::vector<std::string> ReferenceProtocolLines(const ReferenceBuildingData& data,

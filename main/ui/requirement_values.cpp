@@ -21,14 +21,8 @@ int TaskReferenceLevel(const std::filesystem::path& taskBase) {
   return task && !task->empty() ? task->front().i16("Uroven") : 0;
 }
 
-double TemperatureFactorE1(double theta) {
-  if (theta >= 18 && theta <= 22) return 1;
-  const double e1 = theta - 4 == 0 ? 1.75 : 16 / std::fabs(theta - 4);
-  return std::clamp(e1, 0.75, 1.75);
-}
-
 double ReferenceU(double un20, int referenceLevel, double theta) {
-  return un20 * (referenceLevel == 0 ? 1.0 : 0.7) * TemperatureFactorE1(theta);
+  return un20 * (referenceLevel == 0 ? 1.0 : 0.7) * common::ReferenceTemperatureFactor(theta);
 }
 
 std::optional<RequirementValues> RequirementValuesAt(std::string_view code, float page_un20, float theta,

@@ -23,10 +23,6 @@ struct RequirementValues {
 // or its change, 1 and 2 a nearly zero-energy building. 0 when DT1 cannot be read.
 [[nodiscard]] int TaskReferenceLevel(const std::filesystem::path& taskBase);
 
-// e1 for an interior design temperature: 1 within 18..22 °C, else 16 / |theta - 4| (1.75 at 4 °C),
-// held to 0.75..1.75.
-[[nodiscard]] double TemperatureFactorE1(double theta);
-
 // U,ref = U,N,20 x level factor (1.0 for the reference level 0, else 0.7) x e1.
 [[nodiscard]] double ReferenceU(double un20, int referenceLevel, double theta);
 

@@ -7,6 +7,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/requirement_types.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
 #include "main/pages/windows/movable_shading_inputs.h"
@@ -97,13 +98,6 @@ void FillRow(vbf::ListItem& item, const RowValues& v, char sep, float level, flo
 std::string CurtainWallOrientationName(int code) {
   static const int kTexts[] = {943, 946, 942, 947, 944, 949, 941, 948, 945};
   return common::str(code >= 0 && code <= 8 ? kTexts[code] : 16897);
-}
-
-float ReferenceTemperatureFactor(float theta) {
-  if (theta >= 18 && theta <= 22) return 1;
-  const float d = theta - 4;
-  const float f = d == 0 ? 1.75f : 16.0f / std::fabs(d);
-  return std::clamp(f, 0.75f, 1.75f);
 }
 
 void frmFilebox29::setNumber(vbf::TextBox& box, float value, std::string_view pattern) {
@@ -324,7 +318,7 @@ void frmFilebox29::RefreshFormList() {
     const auto bytes = ReadForm(n);
     if (!bytes) break;
     FillRow(list.addItem(""), RowOf(CurtainWallRecord::from_bytes(*bytes)), services().decimalSeparator(),
-            context_.levelFactor, ReferenceTemperatureFactor(interiorTemperature()));
+            context_.levelFactor, static_cast<float>(common::ReferenceTemperatureFactor(interiorTemperature())));
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }
@@ -345,7 +339,7 @@ void frmFilebox29::RefreshSelectedRow() {
   v.comment = Trimmed(txtKomentar.text());
   v.included = chkZahrnout.value() != 0;
   FillRow(*item, v, services().decimalSeparator(), context_.levelFactor,
-          ReferenceTemperatureFactor(interiorTemperature()));
+          static_cast<float>(common::ReferenceTemperatureFactor(interiorTemperature())));
 }
 
 bool frmFilebox29::CloseChecks() {

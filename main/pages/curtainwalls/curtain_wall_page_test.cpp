@@ -411,9 +411,7 @@ TEST_F(CurtainWallPageTest, ACopyIsExactAndTheOnlyFormDeletedIsBlank) {
   EXPECT_EQ(page->txtNumber[6].text(), "1,00");
 }
 
-TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
-  const std::pair<float, float> factors[] = {{20, 1}, {24, 0.8f}, {30, 0.75f}, {12, 1.75f}, {4, 1.75f}};
-  for (const auto& [theta, factor] : factors) EXPECT_FLOAT_EQ(ReferenceTemperatureFactor(theta), factor) << theta;
+TEST_F(CurtainWallPageTest, OverviewRow) {
   EXPECT_EQ(CurtainWallOrientationName(8), "Horizont");
   EXPECT_EQ(CurtainWallOrientationName(-1), "Neznámá");
   Open(wallFile());

@@ -31,8 +31,6 @@ class frmFilebox29;
 
 // The orientation code's text ("Neznámá" outside 0..8).
 [[nodiscard]] std::string CurtainWallOrientationName(int code);
-// The temperature factor of the reference values: 1 for 18..22 °C, else 16 / |θ - 4| held to 0.75..1.75.
-[[nodiscard]] float ReferenceTemperatureFactor(float theta);
 
 // A dialog other parts of the program provide: the b calculator (the zone's interior temperature in,
 // the result text out, nullopt when cancelled), the curtain-wall type page opened on a type name, and

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/requirement_types.h"
 #include "common/string_table.h"
 #include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
@@ -71,14 +72,6 @@ GroundFormValues FormValuesOf(const common::records::FloorRecord& r) {
   return f;
 }
 
-float TemperatureFactor(float theta) {
-  if (theta >= 18 && theta <= 22) return 1.0f;
-  float e1 = theta == 4 ? 1.75f : 16.0f / std::fabs(theta - 4);
-  if (e1 < 0.75f) e1 = 0.75f;
-  if (e1 > 1.75f) e1 = 1.75f;
-  return e1;
-}
-
 bool IsGroundFormComplete(const GroundFormValues& f) {
   const auto v = [&f](int i) { return f.v[static_cast<std::size_t>(i)]; };
   if (f.name.empty()) return false;
@@ -123,7 +116,7 @@ GroundOverviewRow BuildGroundOverviewRow(const GroundFormValues& f, float theta,
   const RowKind kind = KindOf(f);
   const float wallR = v(23) + 0.13f;
   const float uw = wallR > 0 ? 1.0f / wallR : 0.0f;
-  const float level = firstLevel ? 1.0f : 0.7f, e1 = TemperatureFactor(theta);
+  const float level = firstLevel ? 1.0f : 0.7f, e1 = static_cast<float>(common::ReferenceTemperatureFactor(theta));
   // One value, or the floor's joined with the wall's; the floor value alone decides "---".
   const auto cell = [&](float floor, float wall, const auto& format, std::string_view unit = {}) -> std::string {
     if (kind == RowKind::Walls) return wall > 0 ? format(wall) + std::string(unit) : none;

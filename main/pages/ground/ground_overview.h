@@ -35,10 +35,6 @@ struct GroundOverviewRow {
   bool grey = false;
 };
 
-// The correction of U,N,20 for the zone's design interior temperature θi: 1 within 18..22 °C, else
-// 16/|θi − 4| (1.75 at 4 °C) held within 0.75..1.75.
-[[nodiscard]] float TemperatureFactor(float theta);
-
 [[nodiscard]] bool IsGroundFormComplete(const GroundFormValues& f);
 
 // True when the form holds no input quantity (the closing's test over all cases): 1, 10, 19 and 36
