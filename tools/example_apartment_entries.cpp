@@ -191,7 +191,7 @@ ZoneEntry Shop() {
   // and the junction of the walls with the ceiling over the cellar is the ground page's ψ × perimeter.
   zone.ground = FloorOverCellar(240, 52);
   // "Obchody - prodejní plochy" (a kind without dwellings).
-  zone.sub_zone = SubZone({"Prodejní plocha", "#1", "cmbProfilCSN_OstZony", "#35", "720", "240", "205", "", true});
+  zone.sub_zone = SubZone({"Prodejní plocha", "#1", "cmbProfilCSN_OstZony", "#35", "720", "240", "205", "", true, {}, "302,5"});
   zone.systems = Joined(ZoneSystems({kBoiler, true, kShopCooling}),
                         ForcedVentilation("Nucené větrání prodejny", kShopUnit));
   return zone;

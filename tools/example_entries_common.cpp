@@ -159,6 +159,7 @@ Rows SubZone(const SubZoneSpec& s) {
             {P, "txtNumber", 2, s.reference_area},
             {P, "txtNumber", 3, s.floor_area}};
   if (!s.dwellings.empty()) Add(rows, {{P, "txtNumber", 208, s.dwellings}});
+  if (!s.nominal_flow.empty()) Add(rows, {{P, "txtNumber", 9, s.nominal_flow}});
   Add(rows, {{P, "chkVytapeni", -1, "[x]"},
             {P, "chkDenniSvetlo", -1, "[x]"},
             {P, "txtNumber", 20, "2"},

@@ -95,6 +95,9 @@ struct SubZoneSpec {
   std::string_view dwellings;  // empty where the zone kind has none (the box is not offered)
   bool cooled = false;
   std::string_view absence_factor = {};  // typed (its check cleared) where the profile's occupancy is not the use
+  // The forced ventilation's nominal supply flow, m3/h (balanced: the exhaust follows), where the
+  // profile ventilates by fans: the unit's design flow, at least the profile's largest hourly flow.
+  std::string_view nominal_flow = {};
 };
 Rows SubZone(const SubZoneSpec& s);
 

@@ -318,7 +318,7 @@ const ExampleEntry& CogenerationOfficeEntry() {
     AirHandlingUnit(equipment, kAirUnit.substr(1), "80", "1200");
     ZoneEntry zone = RodinnyDumEntry().zone_pages[0];
     zone.zone = Joined(ZoneHeader("Kanceláře", "kanceláře obou podlaží"), kPhotovoltaicsOfZone);
-    zone.sub_zone = SubZone({"Kancelářské prostory", "#1", "cmbProfilCSN_OstZony", "#4", "480", "160", "136", "", true});
+    zone.sub_zone = SubZone({"Kancelářské prostory", "#1", "cmbProfilCSN_OstZony", "#4", "480", "160", "136", "", true, {}, "340"});
     // Heating and cooling, the hot water from the heat pump, the forced ventilation; the unit's and the
     // panels' electricity for lighting, fans and cooling first, the rest to the grid.
     Rows hot_water;

@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "main/dialogs/frm_help.h"
+#include "main/import/sub_zone_profile_values.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "platform/forms/ui.h"
@@ -272,6 +273,8 @@ TEST_F(SubZonePageStatesTest, PersonsAndFactorsAreStoredAsTheBoxIsLeft) {
     p.txtNumber[5].LostFocus();
     EXPECT_EQ(p.txtNumber[5].text(), "0,875");
     EXPECT_EQ(p.txtNumber[224].text(), "0,75");
+    // The office's fans have no nominal flow entered: closed as it stands, the flows are raised.
+    if (c.zoneType == 1) host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);
     ASSERT_TRUE(p.unload());
     const SubZoneRecord r = Stored();
     EXPECT_FLOAT_EQ(r.f32("MaxPersons"), c.stored);
@@ -383,6 +386,31 @@ TEST_F(SubZonePageStatesTest, AnEmptyNameBecomesTheSubZonesNumber) {
   EXPECT_EQ(std::string(Stored().text("Name")), "1. podzóna");
 }
 
+
+// A nominal flow typed below the largest hourly flow of the profile stays as typed while the user
+// works on the page; closing asks, No goes back to the page, Yes closes with the flows raised.
+TEST_F(SubZonePageStatesTest, ANominalFlowBelowThePeakIsKeptUntilTheClosingQuestion) {
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbProfilCSN_OstZony.setListIndex(3);
+  p.txtNumber[3].setText("120");
+  p.txtNumber[3].LostFocus();
+  ASSERT_EQ(p.cmbTypVetrani.listIndex(), 1);
+  const float peak = import_previous::MaxSupplyAirFlow(p.bufferAs<SubZoneRecord>());
+  ASSERT_GT(peak, 10.0f);
+  p.txtNumber[9].setText("10");
+  p.txtNumber[9].LostFocus();
+  p.txtNumber[14].setText("1");
+  p.txtNumber[14].LostFocus();
+  EXPECT_EQ(p.txtNumber[9].text(), "10,0");
+  EXPECT_FLOAT_EQ(p.bufferAs<SubZoneRecord>().f32("NominalSupplyFlow"), 10.0f);
+  host.expectMsgBox(vbf::Contains{"nižší než některý z hodinových průtoků"}, vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  EXPECT_EQ(p.txtNumber[9].text(), "10,0");
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Stored().f32("NominalSupplyFlow"), peak);
+}
 
 // Going over to forced and combined ventilation under a contractual profile, the one nominal flow
 // given is taken for the other side as well.
@@ -641,6 +669,7 @@ TEST_F(SubZonePageStatesTest, TypedPersonsScaleTheGainsAndMoistureOfANonResident
       compared += gains > 0 ? 1 : 0;
     }
     EXPECT_GT(compared, 0);
+    if (c.profile == 3) host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);  // the office's fans
     (void)p.unload();
     page.reset();
   }

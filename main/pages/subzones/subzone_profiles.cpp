@@ -319,6 +319,7 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
   if (reset_lighting) ResetLightingDefaults(r);
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
   RecalculateSubZone(r, false, first_weekday);
+  RaiseNominalFlowsToPeaks(r);
 }
 
 namespace {
@@ -415,11 +416,13 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) 
     import_previous::LightingPowerFromRoomIndex(r);
   else if (r.u8("LightingPowerMethod") == 1)
     import_previous::LightingPowerFromInstalledPower(r);
-  if (r.u8("VentilationType") != 0 && r.u8("VentilationFlowMethod") != 3) {
-    r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), import_previous::MaxSupplyAirFlow(r)));
-    r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), import_previous::MaxExhaustAirFlow(r)));
-  }
   rec::set_hot_water_annual_total(r, r.f32("HotWater.Values", 0));
+}
+
+void RaiseNominalFlowsToPeaks(SubZoneRecord& r) {
+  if (r.u8("VentilationType") == 0 || r.u8("VentilationFlowMethod") == 3) return;
+  r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), import_previous::MaxSupplyAirFlow(r)));
+  r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), import_previous::MaxExhaustAirFlow(r)));
 }
 
 bool RetypeOwnCalendarDays(SubZoneRecord& r, bool volume_input, int first_weekday) {

@@ -46,11 +46,16 @@ void ApplyOwnProfileToSubZone(common::records::SubZoneRecord& record,
                               int first_weekday = 1, bool keep_entered_inputs = false);
 
 // The values derived from the record's inputs: persons (or the floor area per person), air volume,
-// monthly averages of every schedule, hot water, specific lighting power and the nominal flows raised
-// to the schedule's peaks. `volume_input`: the air volume is entered and its share derived;
+// monthly averages of every schedule, hot water and specific lighting power. The nominal flows stay as
+// entered: a flow below the schedule's peak is the user's to keep, and the page asks about it on closing. `volume_input`: the air volume is entered and its share derived;
 // `first_weekday` (1 Monday .. 7 Sunday): the task's weekday of 1 January, which types the days of
 // an own profile's calendar.
 void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
+
+// A forced ventilation's nominal flows raised to the largest flows of its schedule, never lowered
+// (nothing for natural ventilation or flows given as shares of the nominal flows). Applying an own
+// profile does this; the closing check of the page offers it for flows entered lower.
+void RaiseNominalFlowsToPeaks(common::records::SubZoneRecord& record);
 
 // An own profile types the days of its calendar from the task's weekday of 1 January, which the task
 // page may change after the sub-zone was stored: its monthly averages, its forced ventilation's means
