@@ -19,6 +19,10 @@ struct Limits {
 
 constexpr vbf::Twips kFieldWidth = 780, kMarkedWidth = 645;
 
+// Relative difference that two single-precision values equal in decimals can show after a product
+// (about two and a half units of the last place).
+constexpr double kRoundingOfProduct = 3e-7;
+
 vbf::Twips NormalWidth(int i) { return i == 18 ? 1200 : kFieldWidth; }
 
 }  // namespace
@@ -70,9 +74,11 @@ void frmFilebox23::NumberLeft(int i) {
   double corrected = v;
   if (i == 2 && percent) corrected = std::clamp<double>(v, 0, 100);
   if (i == 3 || i == 5 || i == 7 || i == 9 || i == 13 || i == 15 || i == 17 || i == 18) corrected = std::max<double>(v, 0);
-  // A glazing area above the window's area becomes that area with two decimals.
+  // A glazing area above the window's area becomes that area with two decimals. The whole area typed
+  // as the glazing (1,5525 on a 1,15 x 1,35 window) may lie a binary rounding above the product of the
+  // two sizes: only an excess beyond that rounding is one.
   const double area = number(0) * number(1);
-  const bool whole_area = (i == 3 || i == 9) && area < corrected;
+  const bool whole_area = (i == 3 || i == 9) && corrected - area > kRoundingOfProduct * corrected;
   if (whole_area) corrected = area;
   if (i == 11) corrected = std::clamp<double>(v, 0, 90);
   if (i == 19 || i == 21 || i == 22) corrected = std::clamp<double>(v, 0, 1);

@@ -871,6 +871,21 @@ TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibl
   p.txtNumber[3].setText("3");
   p.txtNumber[3].LostFocus();
   EXPECT_EQ(p.txtNumber[3].text(), "1,82");
+  // The whole area typed as the glazing is no excess, though its single-precision value lies above
+  // the product of the two sizes' (1,15 x 1,35 and 0,1 x 0,17); a ten-thousandth more is one.
+  struct Whole {
+    const char *w, *h, *typed, *shown;
+  };
+  for (const Whole c : {Whole{"1,15", "1,35", "1,5525", "1,5525"}, Whole{"0,1", "0,17", "0,017", "0,017"},
+                        Whole{"1,15", "1,35", "1,5526", "1,55"}}) {
+    p.txtNumber[0].setText(c.w);
+    p.txtNumber[1].setText(c.h);
+    p.txtNumber[3].setText(c.typed);
+    p.txtNumber[3].LostFocus();
+    EXPECT_EQ(p.txtNumber[3].text(), c.shown) << c.w << " x " << c.h << ": " << c.typed;
+  }
+  p.txtNumber[0].setText("1,23");
+  p.txtNumber[1].setText("1,48");
   // With the help window open the value is formatted but not marked.
   vbf::Form help(rt, "frmHELP");
   help.load();
