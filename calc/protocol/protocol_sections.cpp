@@ -19,6 +19,7 @@
 #include "calc/protocol/protocol_file.h"
 #include "calc/zones/reference_envelope.h"
 #include "calc/zones/zone_file_totals.h"
+#include "common/climate_monthly.h"
 #include "common/hourly_zone_columns.h"
 #include "common/idle_system_notice.h"
 #include "common/records/record_file.h"
@@ -41,6 +42,28 @@ const char* ReferenceLevelText(int code) {
     case 2: return "nová budova s téměř nulovou spotřebou energie od 1.1.2022";
     default: return "";
   }
+}
+
+// The requirement the task is assessed against, as the task page lists it; none for a code it lacks.
+const char* RequirementText(int code) {
+  switch (code) {
+    case 0: return "§ 6 odst. 1";
+    case 1: return "§ 6 odst. 2 a)";
+    case 2: return "§ 6 odst. 2 b)";
+    case 3: return "§ 6 odst. 2 c) a/nebo d)";
+    case 4: return "bez požadavků";
+    default: return nullptr;
+  }
+}
+
+// The typical surroundings and the wind shielding of the building, list indexes held as Singles.
+const char* TerrainText(float code) {
+  static constexpr const char* kTexts[] = {"otevřená krajina", "venkov", "městská zástavba"};
+  return code == 0.0f || code == 1.0f || code == 2.0f ? kTexts[static_cast<int>(code)] : nullptr;
+}
+const char* ShieldingText(float code) {
+  static constexpr const char* kTexts[] = {"žádné", "střední", "vysoké"};
+  return code == 0.0f || code == 1.0f || code == 2.0f ? kTexts[static_cast<int>(code)] : nullptr;
 }
 
 // How a section's values stand in their column: numbers with their decimal separators one under the
@@ -101,6 +124,53 @@ class Section {
 
 bool Writes(int variant) { return variant == 1 || variant == 2; }
 
+// The monthly means of temperature and humidity and the solar energy on a horizontal surface that the
+// task page computed from the hourly climate data and stored with the task, month by month; nothing
+// when the record holds none (every value within 0.001 of 0).
+void WriteMonthlyBoundaryConditions(const RunContext& rc, const common::records::TaskRecord& record) {
+  struct Quantity {
+    common::records::TaskRecord::F32 field;
+    const char* header;
+    int decimals;
+  };
+  static constexpr Quantity kQuantities[] = {
+      {"Te", "Teplota vzduchu [°C]", common::kMonthlyTemperature.decimals},
+      {"RH", "Relativní vlhkost [%]", common::kMonthlyRelativeHumidity.decimals},
+      {"Sol", "Sluneční energie [kWh/m2]", common::kMonthlyGlobalRadiation.decimals},
+  };
+  bool any = false;
+  for (const Quantity& q : kQuantities)
+    for (std::size_t m = 0; m < 12; ++m) any = any || std::fabs(record.f32(q.field, m)) > 0.001f;
+  if (!any) return;
+  const char sep = UserDecimalSeparator();
+  std::vector<std::vector<std::string>> rows{{"Měsíc"}};
+  for (const Quantity& q : kQuantities) rows.front().push_back(q.header);
+  for (std::size_t m = 0; m < 12; ++m) {
+    std::vector<std::string> row{std::to_string(m + 1)};
+    for (const Quantity& q : kQuantities) row.push_back(FixedText(record.f32(q.field, m), q.decimals, sep));
+    rows.push_back(std::move(row));
+  }
+  // Every column right-aligned on a stop just right of its widest text, the header's included.
+  std::array<double, 1 + std::size(kQuantities)> widths{};
+  for (const auto& row : rows)
+    for (std::size_t c = 0; c < row.size(); ++c)
+      widths[c] = std::max(widths[c], ProtocolTextTwips(row[c] + " ", ProtocolFont{18, &row == &rows.front()}));
+  std::vector<ProtocolStop> stops;
+  double edge = kProtocolIndentTwips + widths[0];
+  for (std::size_t c = 1; c < widths.size(); ++c) {
+    edge += kProtocolColumnGapTwips + widths[c];
+    stops.push_back({edge, "\\tqr"});
+  }
+  std::vector<std::string> lines{kBlank, ProtocolStopsLine(stops),
+                                 std::string(kBold) + "Okrajové podmínky výpočtu (přepočtené z hodinových údajů):"};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string line = r == 0 ? kBold : kPlain;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) line += (c == 0 ? "" : " \\tab ") + rows[r][c];
+    lines.push_back(std::move(line));
+  }
+  AppendProtocolLines(rc, lines);
+}
+
 // What a total holds beyond the lines listed under it; below the Singles' rounding of the sum it is none.
 float Remainder(float total, std::initializer_list<float> parts) {
   double listed = 0.0;
@@ -130,9 +200,12 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
   s.Heading(variant == 1 ? "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - HODNOCENÁ BUDOVA"
                          : "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - REFERENČNÍ BUDOVA");
   s.Label("Název úlohy:", platform::rtf::escape_text(record.text("NazevBudovy")));
+  s.Label("Zakázka:", platform::rtf::escape_text(record.text("Zakazka")));
   s.Label("Zpracovatel:", platform::rtf::escape_text(record.text("Zpracovatel")));
   s.Label("Datum:", platform::rtf::escape_text(record.text("Datum")));
   s.Label("Úroveň referenční budovy:", ReferenceLevelText(rc.task.ReferenceVariantCode));
+  if (const char* requirement = RequirementText(record.i16("Pozadavek")))
+    s.Label("Posouzení na požadavky podle:", requirement);
   if (full_calculation) {
     s.Heading("Okrajové podmínky výpočtu");
     s.Label(kClimateDataHeading, record.i16("KlimaData") == 0 ? std::string("jednotná klimatická data pro ČR")
@@ -140,8 +213,13 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
     s.Value("Zeměpisná šířka:", rc.task.SiteLatitude, "°");
     s.Value("Zeměpisná délka:", rc.task.SiteLongitude, "°");
     s.Value("Albedo terénu:", rc.task.GroundAlbedo, "");
+    s.Value("Průměrný rozdíl teploty oblohy a vzduchu:", record.f32("RozdilOblohy"), "°C");
+    s.Value("Průměrná rychlost větru v 10 m nad terénem:", record.f32("RychlostVetru"), "m/s");
+    if (const char* terrain = TerrainText(record.f32("Teren"))) s.Label("Typické okolí budovy:", terrain);
+    if (const char* shielding = ShieldingText(record.f32("Kryti"))) s.Label("Krytí budovy proti větru:", shielding);
   }
   s.Flush();
+  if (full_calculation) WriteMonthlyBoundaryConditions(rc, record);
 }
 
 HourlyRange HourlyColumnRange(const RunContext& rc, int zone, int column) {

@@ -121,6 +121,44 @@ TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
   EXPECT_EQ(title->find("\\tqdec"), std::string::npos) << *title;
 }
 
+// The title states the task's order and requirement; the monthly boundary conditions the task page
+// stored stand in a table of twelve months, which a record without such values (all within 0.001 of 0)
+// leaves out.
+TEST_F(ProtocolFixture, TitleStatesOrderRequirementAndTheStoredMonthlyClimate) {
+  struct Case {
+    float january_te;  // the only value that is not 0
+    bool table;
+  } cases[] = {{-1.25f, true}, {0.002f, true}, {0.0009f, false}, {0.0f, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    auto& r = rc->task.Record;
+    r.set_text("Zakazka", "Z-7 {b}");
+    r.set_i16("Pozadavek", 3);
+    r.set_f32("Kryti", 1.0f);
+    r.set_f32("Te", c.january_te, 0);
+    OpenProtocol(*rc, 1);
+    WriteProtocolTitle(*rc, 1, true);
+    CloseProtocol(*rc, 1);
+    std::vector<std::string> lines;
+    for (const auto& l : SplitCrLf(ReadBytes(dir.path() / "Dum.out"))) lines.push_back(platform::text::utf8_from_cp1250(l));
+    const auto has = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+    const std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
+    EXPECT_TRUE(has(row + "Zakázka: \\tab Z-7 \\{b\\}"));
+    EXPECT_TRUE(has(row + "Posouzení na požadavky podle: \\tab § 6 odst. 2 c) a/nebo d)"));
+    EXPECT_TRUE(has(row + "Krytí budovy proti větru: \\tab střední"));
+    const auto caption = std::find(lines.begin(), lines.end(),
+                                   "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab Okrajové podmínky výpočtu (přepočtené z "
+                                   "hodinových údajů):");
+    ASSERT_EQ(caption != lines.end(), c.table) << c.january_te;
+    if (!c.table) continue;
+    const std::string sep(1, UserDecimalSeparator());
+    ASSERT_GT(lines.end() - caption, 13);
+    EXPECT_EQ(caption[2], row + "1 \\tab " + (c.january_te < 0 ? "-1" + sep + "25" : "0" + sep + "00") + " \\tab 0" + sep +
+                              "0 \\tab 0");
+    EXPECT_EQ(caption[13].substr(0, row.size() + 3), row + "12 ");
+  }
+}
+
 // A year of hour rows: column 1 the same in every hour, column 2 alternating 1 and 3 with one hour a
 // hair above the minimum (within 0.0001, so it counts with it).
 TEST_F(ProtocolFixture, HourlyColumnRangeTakesTheExtremesAndCountsTheirHours) {
