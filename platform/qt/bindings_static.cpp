@@ -99,8 +99,13 @@ protected:
             // A panel holding controls titles them at its top; a plain text panel centres its text.
             bool holds = false;
             for (const vbf::Control* c : f_().form().controls()) holds = holds || c->container() == &f_();
-            panelCaption_->setAlignment(Qt::AlignLeft | (holds ? Qt::AlignTop : Qt::AlignVCenter));
-            panelCaption_->setGeometry(widget()->rect().adjusted(kPanelMargin, 1, -kPanelMargin, -1));
+            // A marker narrower than the margins (a field's "!") shows its sign centred on the whole face.
+            const QRect face = widget()->rect();
+            const bool narrow = face.width() < 4 * kPanelMargin;
+            const int margin = narrow ? 0 : kPanelMargin;
+            panelCaption_->setAlignment((narrow ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                        (holds ? Qt::AlignTop : Qt::AlignVCenter));
+            panelCaption_->setGeometry(face.adjusted(margin, 1, -margin, -1));
             panelCaption_->setVisible(!f_().caption().empty());
             panelCaption_->lower();
             // A panel holding no controls stands over what it covers: its face hides it (a notice

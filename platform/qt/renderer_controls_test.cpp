@@ -438,6 +438,28 @@ int inkRuns(const QImage& image, const QRect& area) {
     return runs;
 }
 
+struct frmZnacka : vbf::Form {
+    explicit frmZnacka(vbf::Runtime& rt) : Form(rt, "frmZnacka") {
+        move(0, 0, 3000, 1500);
+        cmdNumber.move(600, 300, 135, 315);
+    }
+    vbf::Panel3D cmdNumber{*this, "cmdNumber"};  // the out-of-limits marker at a field's right end
+};
+
+// The marker beside a field is a panel narrower than a text panel's margins: its "!" is still drawn.
+TEST_F(RendererControlsTest, ANarrowMarkerPanelShowsItsSign) {
+    frmZnacka f(rt);
+    f.cmdNumber.setCaption("!");
+    f.show();
+    renderer.syncAll();
+    QWidget* marker = renderer.widgetOf(f.cmdNumber);
+    ASSERT_NE(marker, nullptr);
+    const QImage shot = marker->grab().toImage();
+    ASSERT_GE(shot.width(), 6);
+    // Inside the bevel, whose shadow lines are dark too.
+    EXPECT_EQ(inkRuns(shot, shot.rect().adjusted(2, 2, -3, -3)), 1);
+}
+
 struct frmPrubeh : vbf::Form {
     explicit frmPrubeh(vbf::Runtime& rt) : Form(rt, "frmPrubeh") {
         move(0, 0, 12000, 3000);
