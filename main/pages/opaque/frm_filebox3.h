@@ -85,6 +85,7 @@ class frmFilebox3 : public DataPage {
   void GatherFormControls() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
+  void FormStored() override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;
   // A copied form claims no openings: two constructions would otherwise deduct the same windows.

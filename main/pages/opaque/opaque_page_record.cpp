@@ -181,6 +181,12 @@ void frmFilebox3::GatherFormControls() {
   setHourglass(false);
 }
 
+// The file now holds what the boxes show: a box typed back to the text it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox3::FormStored() {
+  for (auto& [box, text] : shown_) text = box->text();
+}
+
 void frmFilebox3::ClearFormControls(bool) {
   shown_.clear();
   const char separator = services().decimalSeparator();

@@ -28,6 +28,7 @@
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/typed_back.h"
 
 namespace pages::opaque {
 namespace {
@@ -290,6 +291,17 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   page->chkZahrnout.setValue(1);
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
   EXPECT_EQ(page->WList.item(1).foreColor, vbf::Color{0x80000008});
+  page.reset();
+}
+
+// The net area typed back after a store (the opening editor stores the form before it opens) is what
+// the page closes with, not the area that store wrote.
+TEST_F(OpaquePageTest, ANetAreaTypedBackAfterAStoreIsStored) {
+  Open(opaqueFile());
+  page->cmbTypZadaniPlochy.setListIndex(0);
+  ASSERT_EQ(page->txtA.text(), "14,60");
+  testsupport::ExpectTypedBackValueStored(*page, page->txtA, "12,5", 12.5f, 14.6f,
+                                          [this] { return Records(opaqueFile())[0].f32("NetSurface"); });
   page.reset();
 }
 
