@@ -119,6 +119,12 @@ void frmFilebox24::GatherFormControls() {
   setBuffer(r);
 }
 
+// The file now holds what the boxes show: a box typed back to the text it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox24::FormStored() {
+  for (auto& [box, text] : shown_) text = box->text();
+}
+
 void frmFilebox24::ClearFormControls(bool) {
   shown_.clear();
   for (int i = 2; i <= 8; ++i) txtNumber[i].setText("0");

@@ -16,6 +16,7 @@
 #include "common/string_table.h"
 #include "platform/forms/keys.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/typed_back.h"
 
 namespace pages::collectors {
 namespace {
@@ -174,6 +175,13 @@ TEST_F(CollectorPageTest, StoringGathersTheFieldsAsTyped) {
     EXPECT_EQ(std::string(name.begin(), name.end()), "Kolektor A" + std::string(490, ' '));
     page->unload();
   }
+}
+
+TEST_F(CollectorPageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
+  const float aperture = Records(collectorFile())[0].f32("CollectorAperture");
+  Open(collectorFile());
+  testsupport::ExpectTypedBackValueStored(*page, page->txtNumber[2], "7,5", 7.5f, aperture,
+                                          [this] { return Records(collectorFile())[0].f32("CollectorAperture"); });
 }
 
 TEST_F(CollectorPageTest, PresetsEntryModesAndTheValueAt50) {

@@ -62,6 +62,7 @@ class frmFilebox24 : public DataPage {
   void GatherFormControls() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
+  void FormStored() override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;
 

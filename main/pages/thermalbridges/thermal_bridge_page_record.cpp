@@ -98,6 +98,13 @@ void frmFilebox30::GatherFormControls() {
   setHourglass(false);
 }
 
+// The file now holds what the boxes show: a box typed back to the text it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox30::FormStored() {
+  for (auto& [key, text] : shown_)
+    if (const auto* box = dynamic_cast<const vbf::TextBox*>(findControl(key.first, key.second))) text = box->text();
+}
+
 void frmFilebox30::ClearFormControls(bool) {
   showRecord(rec::new_thermal_bridge_record());
   shown_.clear();  // the blank values are gathered, the reserved bytes stay

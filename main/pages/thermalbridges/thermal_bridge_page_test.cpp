@@ -20,6 +20,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/typed_back.h"
 
 namespace pages::thermalbridges {
 namespace {
@@ -191,6 +192,13 @@ TEST_F(ThermalBridgePageTest, OverviewLineFollowsTheRowsAndAnEmptiedSetNameComes
   Leave(page->txtSada, "  " + name + ", dalsi");
   EXPECT_EQ(page->txtSada.text(), name);
   EXPECT_EQ(Records(bridgeFile())[0].text("SetName"), name);
+}
+
+TEST_F(ThermalBridgePageTest, ACellTypedBackAfterAStoreWritesItsValueAgain) {
+  const float psi = Records(bridgeFile())[0].f32("LinearPsi", 0);
+  Open(bridgeFile());
+  testsupport::ExpectTypedBackValueStored(*page, page->txtU[0], "0,5", 0.5f, psi,
+                                          [this] { return Records(bridgeFile())[0].f32("LinearPsi", 0); });
 }
 
 TEST_F(ThermalBridgePageTest, ClosingClearsUsedLinearRowsOfZeroLength) {

@@ -81,6 +81,7 @@ class frmFilebox11 : public DataPage {
   void GatherFormControls() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
+  void FormStored() override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;
 

@@ -154,6 +154,16 @@ void frmFilebox11::GatherFormControls() {
   setBuffer(r);
 }
 
+// The file now holds what the boxes show: a box typed back to the text it was shown with before this
+// store must write that value again, not keep the bytes this store wrote.
+void frmFilebox11::FormStored() {
+  for (auto& [key, text] : shown_)
+    if (const auto* box = dynamic_cast<const vbf::TextBox*>(findControl(key.first, key.second))) text = box->text();
+  for (int i = 0; i < kRows; ++i)
+    for (int c = 0; c < 4; ++c)
+      shownCells_[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] = grdLOP.textMatrix(i + 1, c + 1);
+}
+
 void frmFilebox11::ClearFormControls(bool) {
   setBuffer(rec::new_zone_link_record());
   ShowFormRecord(kShowOnLoad);

@@ -29,6 +29,7 @@
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/typed_back.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -296,6 +297,19 @@ TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(p.txtU[10].text(), "-0,050");
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Links(), before);
+}
+
+TEST_F(ZoneInterfacePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
+  auto link = rec::new_zone_link_record();
+  link.set_f32("AirFlow", -120.5f);
+  link.set_i16("BridgeIncluded", 1, 0);
+  link.set_text("BridgeName", "Styk stropu", 0);
+  link.set_f32("BridgeLength", 12.5f, 0);
+  link.set_f32("BridgePsi", -0.05f, 0);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  auto& p = Open();
+  testsupport::ExpectTypedBackValueStored(p, p.txtNumber[0], "-100", -100.0f, -120.5f,
+                                          [this] { return Links()[0].f32("AirFlow"); });
 }
 
 TEST_F(ZoneInterfacePageTest, ZoneListsNameTheZonesAndAZoneFileOfAnOlderLayoutIsWarnedOfOnce) {
