@@ -186,6 +186,10 @@ void frmFilebox4_redux::BlankFormMade() {
   setBuffer(r);
 }
 
+// A closing answered Storno or a catalogue hand-over stores the opening and leaves it shown: what the
+// boxes show is what the file holds, so a box typed back afterwards is written again.
+void frmFilebox4_redux::FormStored() { OpeningStored(); }
+
 float frmFilebox4_redux::nextOpeningId() {
   return windows::NextOpeningId(*request_.lastOpeningId, runtime().host());
 }

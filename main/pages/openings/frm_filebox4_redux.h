@@ -62,6 +62,7 @@ class frmFilebox4_redux : public DataPage, public windows::OpeningTabs {
   void RefreshFormList() override {}
   [[nodiscard]] bool IsFormEmpty() const override;
   void BlankFormMade() override;
+  void FormStored() override;
   [[nodiscard]] vbf::ControlArray<vbf::Menu>* EditMenuItems() override { return &mnuUpravyItem; }
 
   // The window type of the list's row `index` taken into the opening.

@@ -22,6 +22,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::openings {
@@ -280,6 +281,22 @@ TEST_F(NewOpeningPageTest, TheOtherOpeningsAreLeftAsStored) {
 // is; a missing type is asked about whatever the setting; without U,N,20 (outside the Slovak methods)
 // and with a zero size the user is asked while the setting is on, and the opening goes silently while
 // it is off. Sending the user back keeps the page open on it.
+// A closing answered Storno has stored the opening as it stands: a comment typed back afterwards to
+// what it was shown with must reach the file.
+TEST_F(NewOpeningPageTest, ABoxTypedBackAfterAClosingAnsweredStornoIsStored) {
+  state.options.CheckFormsOnClose = false;
+  Open();
+  page->txtString.setListIndex(0);
+  const std::string shown = page->txtKomentar.text();
+  page->txtKomentar.setText("okno do zahrady");
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Cancel);
+  ASSERT_FALSE(page->unload());
+  ASSERT_EQ(std::string(platform::text::trim_blanks(Openings().back().text("Comment"))), "okno do zahrady");
+  page->txtKomentar.setText(shown);
+  Close(vbf::MsgResult::Yes);
+  EXPECT_EQ(std::string(platform::text::trim_blanks(Openings().back().text("Comment"))), shown);
+}
+
 TEST_F(NewOpeningPageTest, YesChecksTheNewOpeningBeforeItIsPlaced) {
   struct Case {
     const char* name;
