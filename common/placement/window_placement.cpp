@@ -72,8 +72,10 @@ void RestoreFormPosition(vbf::Form& form, std::string_view name, const Placement
   } else if (placement.mode == -1) {
     MoveTo(form, StoredLeft(placement, name).value_or(centre.left),
            StoredTop(placement, name).value_or(centre.top));
-  } else {
+  } else if (placement.mode == 0 || placement.mode == 1) {
     MoveTo(form, centre.left, centre.top);
+  } else {
+    MoveTo(form, 0, 0);  // a mode the options never write (an older version's setting): the screen's corner
   }
 }
 

@@ -28,7 +28,8 @@ struct Placement {
 };
 
 // Moves the window by the mode; its size stays. Mode -1 takes name + "_Left" and name + "_Top" of
-// section "Settings" and centres where a value is missing or not a number.
+// section "Settings" and centres where a value is missing or not a number; any mode other than -1, 0
+// and 1 puts the window at the screen's top-left corner.
 void RestoreFormPosition(vbf::Form& form, std::string_view name, const Placement& placement);
 // Mode 1: the main window's corner; every other mode centres (a remembered position is never used).
 void PlaceForm(vbf::Form& form, const Placement& placement);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -44,9 +45,9 @@ class PickerTest : public testsupport::HeadlessTest {
     fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
                                      [value](int, int, int) { return value; }, false);
   }
-  bool Pick(std::function<void(frmHodGrafy&)> choose) {
+  bool Pick(std::function<void(frmHodGrafy&)> choose, int formPositionMode = 0) {
     host.onModal("frmHodGrafy", [choose](vbf::Form& f) { choose(static_cast<frmHodGrafy&>(f)); });
-    return PickAnnualCourses(rt, results, store, 0, owner, courses);
+    return PickAnnualCourses(rt, results, store, formPositionMode, owner, courses);
   }
   testsupport::TempDir dir;
   platform::settings::SettingsStore store{dir.path() / "config"};
@@ -84,6 +85,30 @@ TEST_F(PickerTest, TheRectanglesBehindTheListsFollowTheScreensResolution) {
       EXPECT_EQ(p.Shape4[1].height(), height) << dpi << " dpi";
       vbf::ui::click(p.cmdZrusit);
     }));
+  }
+}
+
+// The picker stands where the position mode puts it: remembered (centred without a remembered place),
+// centred, at the graphics window's corner, or at the screen's corner for a mode of no other meaning.
+TEST_F(PickerTest, ThePickerIsPlacedByThePositionMode) {
+  owner.setLeft(900);
+  owner.setTop(600);
+  const vbf::ScreenInfo screen = host.screenInfo();
+  struct Case {
+    int mode;
+    bool centred;
+    double left, top;
+  };
+  for (const Case& c : {Case{-1, true, 0, 0}, Case{0, true, 0, 0}, Case{1, false, 900, 600}, Case{2, false, 0, 0},
+                        Case{-1, false, 1200, 750}}) {
+    EXPECT_FALSE(Pick([&](frmHodGrafy& p) {
+      const double left = c.centred ? (screen.width - p.width()) / 2 : c.left;
+      const double top = c.centred ? std::nearbyint((screen.height - p.height()) / 2) : c.top;
+      EXPECT_DOUBLE_EQ(p.left(), left) << c.mode;
+      EXPECT_DOUBLE_EQ(p.top(), top) << c.mode;
+      if (c.mode == 2) p.setLeft(1200), p.setTop(750);  // remembered when the picker closes
+      vbf::ui::click(p.cmdZrusit);
+    }, c.mode));
   }
 }
 
