@@ -65,13 +65,15 @@ void frmKatHodDat::PlotYearCharts(const std::string& path) {
   const auto boxes = charts();
   for (std::size_t k = 0; k < climate::kYearCharts.size(); ++k) {
     const climate::YearChartSpec& chart = climate::kYearCharts[k];
+    // The hourglass shows while the file is read as well as while the chart is drawn.
+    runtime().setMousePointer(vbf::kHourglassPointer);
     if (common::ReadHourlyClimateColumn(path, chart.column, values) != 8760) {
+      runtime().setMousePointer(0);
       runtime().host().beep();
       runtime().host().msgBox(common::str(15553) + " " + path + " " + common::str(15554), vbf::MsgButtons::OK,
                               vbf::MsgIcon::Critical, common::str(28));
       continue;
     }
-    runtime().setMousePointer(vbf::kHourglassPointer);
     (void)climate::DrawYearChart(boxes[k]->canvas(), chart, values, shared, decimalSeparator_);
     boxes[k]->refresh();
     runtime().setMousePointer(0);
