@@ -62,33 +62,48 @@ TEST(ZoneListTest, SolarSystemsColumnFollowsTheMethodsAndTheAnnualSums) {
   }
 }
 
-TEST(ZoneListTest, MarksOfRecords) {
+// The list rebuilt from the file judges every system in use; the line of the zone being edited asks
+// only for one source of a kind in any of its systems, and only the annual volume makes a hot-water
+// need there, so the same record may show another mark right after an edit.
+TEST(ZoneListTest, MarksOfRecordsAndOfTheEditedZone) {
   struct Case {
     const char* what;
     std::function<void(ZoneRecord&)> change;
     ZoneMark mark;
+    ZoneMark edited;
   };
   const Case cases[] = {
-      {"complete", [](ZoneRecord&) {}, ZoneMark::Complete},
-      {"excluded", [](ZoneRecord& r) { r.set_u8("Zahrnout", 0); }, ZoneMark::Excluded},
-      {"floor above reference area", [](ZoneRecord& r) { r.set_f32("CistaPodlPlocha", 130); }, ZoneMark::Error},
+      {"complete", [](ZoneRecord&) {}, ZoneMark::Complete, ZoneMark::Complete},
+      {"excluded", [](ZoneRecord& r) { r.set_u8("Zahrnout", 0); }, ZoneMark::Excluded, ZoneMark::Excluded},
+      {"floor above reference area", [](ZoneRecord& r) { r.set_f32("CistaPodlPlocha", 130); }, ZoneMark::Error,
+       ZoneMark::Error},
       {"the same excluded", [](ZoneRecord& r) { r.set_f32("CistaPodlPlocha", 130); r.set_u8("Zahrnout", 0); },
-       ZoneMark::Excluded},
+       ZoneMark::Excluded, ZoneMark::Excluded},
       {"second heating system without a source", [](ZoneRecord& r) { r.set_u8("vyt_PocetSoustav_idx", 1); },
-       ZoneMark::Incomplete},
+       ZoneMark::Incomplete, ZoneMark::Complete},
+      {"no heating source at all",
+       [](ZoneRecord& r) {
+         r.set_u8("vyt_PocetSoustav_idx", 1);
+         for (int k = 0; k < 9; ++k) r.set_text("vyt_Zdroj.Nazev", "", k);
+       },
+       ZoneMark::Incomplete, ZoneMark::Incomplete},
       {"hot water by the monthly need only",
        [](ZoneRecord& r) {
          r.set_text("tv_Zdroj.Nazev", "", 0);
          r.set_f32("tv_AtypPotreba", 5, 2);
        },
+       ZoneMark::Incomplete, ZoneMark::Complete},
+      {"forced ventilation without a device", [](ZoneRecord& r) { r.set_i16("TypVetrani", 1); }, ZoneMark::Incomplete,
        ZoneMark::Incomplete},
-      {"forced ventilation without a device", [](ZoneRecord& r) { r.set_i16("TypVetrani", 1); }, ZoneMark::Incomplete},
-      {"local generator without a name", [](ZoneRecord& r) { r.set_i16("ZdrojElektriny", 1); }, ZoneMark::Incomplete},
+      {"local generator without a name", [](ZoneRecord& r) { r.set_i16("ZdrojElektriny", 1); }, ZoneMark::Incomplete,
+       ZoneMark::Incomplete},
   };
   for (const Case& c : cases) {
     auto r = CompleteZone("Byt");
     c.change(r);
     EXPECT_EQ(ClassifyZone(r, false), c.mark) << c.what;
+    EXPECT_EQ(ZoneStateIcon(CheckZoneCompleteness(r), r.u8("Zahrnout") == 1, false), c.edited) << c.what;
+    EXPECT_EQ(ZoneStateIcon(CheckZoneCompleteness(r), r.u8("Zahrnout") == 1, true), ZoneMark::Error) << c.what;
   }
 }
 
