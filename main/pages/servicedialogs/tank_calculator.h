@@ -39,7 +39,8 @@ class TankCalculator : public vbf::Form {
   char separator_;
 };
 
-// 49.113: Q = V/1000 × 1000 × 4180 × (θmax − θmin) / 3600 [Wh], not below 0, shown in kWh "#####0.000".
+// The heat the water stores between the two temperatures: Q = V/1000 × 1000 × 4180 × (θmax − θmin) / 3600
+// [Wh], not below 0, shown in kWh "#####0.000".
 class frmKapacitaNadrze : public TankCalculator {
  public:
   frmKapacitaNadrze(vbf::Runtime& rt, char separator);
