@@ -533,36 +533,6 @@ TEST_F(ZoneRenewablesTest, AnUnknownPurposeShowsNoChoice) {
   (void)page->unload();
 }
 
-// A zone added empty after one with chosen priorities starts with no priority at all, for photovoltaic
-// and cogeneration electricity alike, and clearing it once more leaves it so.
-TEST_F(ZoneRenewablesTest, AZoneAddedEmptyHasNoPriorityOfElectricityUse) {
-  auto stored = CompleteZone("Byt");
-  stored.set_text("fv_Ucel", "vytápění", 0);
-  stored.set_text("fv_Ucel", "osvětlení", 1);
-  stored.set_text("kvet_Ucel", "vytápění", 0);
-  stored.set_text("kvet_Ucel", "osvětlení", 1);
-  task.WriteZones({stored});
-  Open();
-  ASSERT_EQ(Combo("cmbUcelFV", 1).text(), "osvětlení");
-  ASSERT_EQ(Combo("cmbUcelKVET", 1).text(), "osvětlení");
-  page->AddFormFromToolbar("Empty");
-  ASSERT_EQ(page->CurrentForm(), 2);
-  for (int pass = 0; pass < 2; ++pass) {
-    SCOPED_TRACE(pass);
-    if (pass == 1) page->ClearFormControls(true);
-    for (const char* lists : {"cmbUcelFV", "cmbUcelKVET"}) {
-      EXPECT_EQ(Combo(lists, 0).listIndex(), -1) << lists;
-      EXPECT_EQ(Combo(lists, 0).text(), "") << lists;
-      for (int k = 1; k <= 4; ++k) EXPECT_EQ(Combo(lists, k).listCount(), 0) << lists << " " << k;
-    }
-  }
-  const auto r = page->bufferAs<common::records::ZoneRecord>();
-  EXPECT_EQ(r.text("fv_Ucel", 0), "");
-  EXPECT_EQ(r.text("kvet_Ucel", 1), "");
-  task.state.options.CheckFormsOnClose = false;
-  (void)page->unload();
-}
-
 // Enter leaves the solar choices only towards fields that are there to take it.
 TEST_F(ZoneRenewablesTest, EnterLeavesTheSolarChoicesOnlyTowardsShownFields) {
   Open();
@@ -633,8 +603,9 @@ TEST_F(ZoneRenewablesTest, NewZoneAfterAnOrderHasNoPriorities) {
 namespace pages::zone {
 namespace {
 
-// A blank zone added after a zone with priorities of its produced electricity offers none: the first
-// lists unchosen, the further lists without items; the blank record stores no purpose.
+// A blank zone added after a zone with priorities of its produced electricity offers none, also when it
+// is cleared again: the first lists unchosen, the further lists without items; the blank record stores
+// no purpose.
 TEST_F(ZoneRenewablesTest, ABlankZoneKeepsNoPrioritiesOfTheZoneShownBefore) {
   auto stored = CompleteZone("Byt");
   stored.set_u8("fv_Vypocet", 1);
@@ -650,9 +621,14 @@ TEST_F(ZoneRenewablesTest, ABlankZoneKeepsNoPrioritiesOfTheZoneShownBefore) {
   ASSERT_EQ(Combo("cmbUcelFV", 1).text(), "osvětlení");
   page->AddFormFromToolbar("Empty");
   ASSERT_EQ(page->CurrentForm(), 2);
-  for (const char* list : {"cmbUcelFV", "cmbUcelKVET"}) {
-    EXPECT_EQ(Combo(list, 0).listIndex(), -1) << list;
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Combo(list, k).listCount(), 0) << list << " " << k;
+  for (int pass = 0; pass < 2; ++pass) {  // and so it stays when the blank form is cleared once more
+    SCOPED_TRACE(pass);
+    if (pass == 1) page->ClearFormControls(true);
+    for (const char* list : {"cmbUcelFV", "cmbUcelKVET"}) {
+      EXPECT_EQ(Combo(list, 0).listIndex(), -1) << list;
+      EXPECT_EQ(Combo(list, 0).text(), "") << list;
+      for (int k = 1; k <= 4; ++k) EXPECT_EQ(Combo(list, k).listCount(), 0) << list << " " << k;
+    }
   }
   page->StoreCurrentForm();
   const auto blank = task.Zones()[1];
