@@ -87,6 +87,16 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     host.idle();
     return *page;
   }
+  // An interface with an air flow and one included linear bridge, the start of the storing tests.
+  static ZoneLinkRecord LinkWithABridge() {
+    auto link = rec::new_zone_link_record();
+    link.set_f32("AirFlow", -120.5f);
+    link.set_i16("BridgeIncluded", 1, 0);
+    link.set_text("BridgeName", "Styk stropu", 0);
+    link.set_f32("BridgeLength", 12.5f, 0);
+    link.set_f32("BridgePsi", -0.05f, 0);
+    return link;
+  }
   std::vector<ZoneLinkRecord> Links() const {
     return *rec::read_records<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3"));
   }
@@ -272,8 +282,7 @@ TEST_F(ZoneInterfacePageTest, AnotherZoneRecomputesEveryRow) {
 }
 
 TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
-  auto link = rec::new_zone_link_record();
-  link.set_f32("AirFlow", -120.5f);
+  auto link = LinkWithABridge();
   link.set_i16("ConstructionIncluded", 1, 2);
   link.set_text("ConstructionName", "¨ Okno", 2);
   link.set_f32("ConstructionA", 2.25f, 2);
@@ -282,10 +291,6 @@ TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
   link.set_f32("UN20", 0.97f, 2);
   link.set_f32("URequired", 1.21f, 2);
   link.set_f32("URecommended", 0.97f, 2);
-  link.set_i16("BridgeIncluded", 1, 0);
-  link.set_text("BridgeName", "Styk stropu", 0);
-  link.set_f32("BridgeLength", 12.5f, 0);
-  link.set_f32("BridgePsi", -0.05f, 0);
   std::span<char> reserved = link.mutable_bytes().subspan(5200, 4);
   std::fill(reserved.begin(), reserved.end(), 'x');
   builder.add<rec::ZoneLinkRecordLayout>(link);
@@ -300,13 +305,7 @@ TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
 }
 
 TEST_F(ZoneInterfacePageTest, AFieldTypedBackAfterAStoreWritesItsValueAgain) {
-  auto link = rec::new_zone_link_record();
-  link.set_f32("AirFlow", -120.5f);
-  link.set_i16("BridgeIncluded", 1, 0);
-  link.set_text("BridgeName", "Styk stropu", 0);
-  link.set_f32("BridgeLength", 12.5f, 0);
-  link.set_f32("BridgePsi", -0.05f, 0);
-  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.add<rec::ZoneLinkRecordLayout>(LinkWithABridge());
   auto& p = Open();
   testsupport::ExpectTypedBackValueStored(p, p.txtNumber[0], "-100", -100.0f, -120.5f,
                                           [this] { return Links()[0].f32("AirFlow"); });
