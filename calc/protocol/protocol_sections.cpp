@@ -25,6 +25,7 @@
 #include "common/records/record_file.h"
 #include "common/records/thermal_bridge_record.h"
 #include "common/records/zone_file_name.h"
+#include "common/string_table.h"
 #include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
@@ -44,26 +45,13 @@ const char* ReferenceLevelText(int code) {
   }
 }
 
-// The requirement the task is assessed against, as the task page lists it; none for a code it lacks.
-const char* RequirementText(int code) {
-  switch (code) {
-    case 0: return "§ 6 odst. 1";
-    case 1: return "§ 6 odst. 2 a)";
-    case 2: return "§ 6 odst. 2 b)";
-    case 3: return "§ 6 odst. 2 c) a/nebo d)";
-    case 4: return "bez požadavků";
-    default: return nullptr;
-  }
-}
-
-// The typical surroundings and the wind shielding of the building, list indexes held as Singles.
-const char* TerrainText(float code) {
-  static constexpr const char* kTexts[] = {"otevřená krajina", "venkov", "městská zástavba"};
-  return code == 0.0f || code == 1.0f || code == 2.0f ? kTexts[static_cast<int>(code)] : nullptr;
-}
-const char* ShieldingText(float code) {
-  static constexpr const char* kTexts[] = {"žádné", "střední", "vysoké"};
-  return code == 0.0f || code == 1.0f || code == 2.0f ? kTexts[static_cast<int>(code)] : nullptr;
+// The text of a task-page list entry stored as its index (the requirement as an Int16, the surroundings and
+// the wind shielding as Singles), from the string-table texts the task page lists; empty for an index the
+// list lacks.
+std::string ListEntryText(float index, std::initializer_list<int> texts) {
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    if (index == static_cast<float>(k)) return common::str(texts.begin()[k]);
+  return {};
 }
 
 // How a section's values stand in their column: numbers with their decimal separators one under the
@@ -204,7 +192,8 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
   s.Label("Zpracovatel:", platform::rtf::escape_text(record.text("Zpracovatel")));
   s.Label("Datum:", platform::rtf::escape_text(record.text("Datum")));
   s.Label("Úroveň referenční budovy:", ReferenceLevelText(rc.task.ReferenceVariantCode));
-  if (const char* requirement = RequirementText(record.i16("Pozadavek")))
+  if (const std::string requirement = ListEntryText(record.i16("Pozadavek"), {17584, 17585, 17586, 17587, 17588});
+      !requirement.empty())
     s.Label("Posouzení na požadavky podle:", requirement);
   if (full_calculation) {
     s.Heading("Okrajové podmínky výpočtu");
@@ -215,8 +204,10 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
     s.Value("Albedo terénu:", rc.task.GroundAlbedo, "");
     s.Value("Průměrný rozdíl teploty oblohy a vzduchu:", record.f32("RozdilOblohy"), "°C");
     s.Value("Průměrná rychlost větru v 10 m nad terénem:", record.f32("RychlostVetru"), "m/s");
-    if (const char* terrain = TerrainText(record.f32("Teren"))) s.Label("Typické okolí budovy:", terrain);
-    if (const char* shielding = ShieldingText(record.f32("Kryti"))) s.Label("Krytí budovy proti větru:", shielding);
+    if (const std::string terrain = ListEntryText(record.f32("Teren"), {16918, 16919, 16920}); !terrain.empty())
+      s.Label("Typické okolí budovy:", terrain);
+    if (const std::string shielding = ListEntryText(record.f32("Kryti"), {16922, 16923, 16924}); !shielding.empty())
+      s.Label("Krytí budovy proti větru:", shielding);
   }
   s.Flush();
   if (full_calculation) WriteMonthlyBoundaryConditions(rc, record);
