@@ -18,6 +18,9 @@ int ParitySign(int16_t n);
 // base^exponent: a positive base with any exponent as usual; a base <= 0 with a fractional exponent
 // gives 0, with a whole exponent the signed power ((-2)^3 = -8, (-2)^-2 = 0.25). A base of 0 gives 1
 // for the exponent 0 and 0 for any other exponent, a negative one included.
+// A negative base with a fractional exponent does not end the program: the desktop calculators that
+// share this would lose the user's unsaved work, and in the calculation no base comes near it: the
+// saturation pressure's bases stay positive above -148 degC, far below any air it is asked about.
 double Power(double base, double exponent);
 
 // Cumulative last hour of each month of a 365-day year: 744, 1416, ..., 8760.
