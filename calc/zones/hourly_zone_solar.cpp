@@ -19,6 +19,9 @@ float HourU(float u_el, float shutter_resistance, float gh) {
   return 1.0f / (r_w + shutter_resistance + 0.17f);
 }
 
+// `record_number` is the window's cForm, the number from 1 of the space's record that the window faces:
+// the window reads that space's temperature, as the opaque elements towards the same space do, and
+// not the record before it.
 float UnheatedSpaceTemperatureOfHour(const RunContext& rc, int zone, int record_number, float theta_e) {
   if (!ZoneHasUnheatedSpaceFile(rc, zone)) return theta_e;
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);

@@ -418,6 +418,7 @@ void frmKatalogKci::fillTree(bool own) {
   if (last != nullptr) tree.ensureVisible(*last);
   for (int i = 1; i <= tree.nodeCount(); ++i)
     if (tree.node(i).childCount() > 0) tree.node(i).expanded = false;
+  // The count is the number of rows the catalogue holds: an empty catalogue shows 0.
   if (own) {
     SSPanel3.setCaption(std::to_string(all.size()) + std::string(texts::kItems));
   } else {
