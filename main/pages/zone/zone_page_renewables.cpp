@@ -155,6 +155,10 @@ void frmFilebox2::showRenewables() {
     if (found < 0 && !list.text().empty()) list.setText("");  // a stored text that is no purpose: no choice
     if (list.listIndex() == found) ChoosePvPurpose(k);  // chosen already: no Click, the next list refilled here
     else list.setListIndex(found);                      // its Click refills the next list
+    // A stored priority that is no purpose any more ends the order there: the lists below stay
+    // unchosen, as a new choice in its list would leave them, and what was stored below it is not
+    // taken up again.
+    if (found < 0 && !stored[static_cast<std::size_t>(k)].empty()) break;
   }
   // A zone without any priority (a new zone) has no order to continue: the lower lists stay empty until
   // the first priority is chosen.

@@ -511,13 +511,14 @@ TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrior
   (void)page->unload();
 }
 
-// A stored purpose that is no longer one of the purposes is shown as no choice and is not kept: the
-// page's record holds what the lists show.
+// A stored purpose that is no longer one of the purposes is shown as no choice and is not kept, nor is
+// a photovoltaic priority stored below it: the page's record holds what the lists show.
 TEST_F(ZoneRenewablesTest, AnUnknownPurposeShowsNoChoice) {
   auto stored = CompleteZone("Byt");
   stored.set_text("kvet_Ucel", "vytápění", 0);
   stored.set_text("kvet_Ucel", "sauna", 1);
   stored.set_text("fv_Ucel", "sauna", 0);
+  stored.set_text("fv_Ucel", "osvětlení", 1);  // below a priority that is gone: no order to continue
   task.WriteZones({stored});
   Open();
   EXPECT_EQ(Combo("cmbUcelKVET", 0).text(), "vytápění");
@@ -530,6 +531,9 @@ TEST_F(ZoneRenewablesTest, AnUnknownPurposeShowsNoChoice) {
   EXPECT_EQ(Combo("cmbUcelFV", 0).listIndex(), -1);
   EXPECT_EQ(Combo("cmbUcelFV", 0).text(), "");
   EXPECT_EQ(r.text("fv_Ucel", 0), "");
+  EXPECT_EQ(Combo("cmbUcelFV", 1).text(), "");
+  for (int k = 2; k < 5; ++k) EXPECT_EQ(Combo("cmbUcelFV", k).listCount(), 0) << k;
+  EXPECT_EQ(r.text("fv_Ucel", 1), "");
   (void)page->unload();
 }
 
