@@ -98,6 +98,66 @@ TEST_F(EquipmentPropagationTest, ColdSourcesTakeTheirKindsFieldsAndTheGeneratorC
   EXPECT_EQ(zones[1].text("gen_VlastniEN"), Hooks(75));
 }
 
+EquipmentRecord HeatPump(const char* name, float scop, float copDhw) {
+  auto r = BlankEquipmentForm();
+  r.set_text("Name", name);
+  r.set_i16("HeatSourceType", 1);
+  r.set_f32("HeatingEfficiency", 97);
+  r.set_i16("HeatPumpOutletTemperature", 1);
+  r.set_i16("HeatPumpDhwTemperature", 2);
+  r.set_f32("HeatPumpScopHeating", scop);
+  r.set_f32("HeatPumpCopDhw", copDhw);
+  r.set_f32("RatedHeatingOutput", 8);
+  r.set_f32("ChangeStatus", 2);
+  return r;
+}
+
+// A heat pump without a hot-water COP serves a heating slot (its first record of the name, in form
+// order) and refuses only when a hot-water slot names it; the passes that ran before the refusal stay
+// written. The air-handling unit takes its curve into the zone's 3 x 8 array and its bypass as a byte.
+TEST_F(EquipmentPropagationTest, HeatSourcesAndAirUnitsAreRenewedUntilAHotWaterSlotRefusesTheHeatPump) {
+  auto unit = BlankEquipmentForm();
+  unit.set_text("Name", "VZT");
+  unit.set_f32("SpecificFanPower", 1200);
+  unit.set_f32("ConstantControlFactor", 0.8f);
+  unit.set_f32("HasBypass", 1);
+  for (std::size_t k = 0; k < 8; ++k) unit.set_f32("ControlFactorCurve", 0.1f * static_cast<float>(k + 1), k);
+  const std::vector<EquipmentRecord> types{HeatPump("TC", 3.2f, 0), HeatPump("tc", 9, 9), unit};
+  auto& zone = builder.add<rec::ZoneRecordLayout>(rec::new_zone_record());
+  zone.set_text("vyt_Zdroj.Nazev", "Tc  ", 4);  // system 2, source 2
+  zone.set_u8("vyt_Zdroj.MenenyZdroj", 1, 4);
+  zone.set_text("vent_Zarizeni.Nazev", "vzt", 2);
+  builder.write();
+
+  auto result = PropagateEquipmentTypes(builder.base(), types);
+  ASSERT_FALSE(result.refused);
+  ZoneRecord z = Zones()[0];
+  EXPECT_EQ(z.u8("vyt_Zdroj.TypZdroje", 4), 1);
+  EXPECT_FLOAT_EQ(z.f32("vyt_Zdroj.COP", 4), 3.2f);  // the first "TC", not the later "tc"
+  EXPECT_EQ(z.u8("vyt_VystT", 4), 1);
+  EXPECT_FLOAT_EQ(z.f32("vyt_UcinnostSZTE", 4), 97);
+  EXPECT_FLOAT_EQ(z.f32("vyt_Zdroj.TepVykon", 4), 8);
+  EXPECT_EQ(z.u8("vyt_Zdroj.MenenyZdroj", 4), 0);  // "unchanged device"
+  EXPECT_FLOAT_EQ(z.f32("vyt_Zdroj.COP", 0), 0);    // an unnamed source is left alone
+  EXPECT_EQ(z.u8("vent_ObtokZZT", 2), 1);
+  for (std::size_t k = 0; k < 8; ++k)
+    EXPECT_FLOAT_EQ(z.f32("vent_Zarizeni.PodilSPF", 2 + 3 * k), 0.1f * static_cast<float>(k + 1)) << k;
+  EXPECT_FLOAT_EQ(z.f32("vent_Zarizeni.PodilSPF", 0), 0);
+
+  zone = z;
+  zone.set_f32("vyt_Zdroj.COP", 0, 4);
+  zone.set_text("tv_Zdroj.Nazev", "TC", 0);
+  zone.set_u8("tv_Zdroj.TypZdroje", 3, 0);
+  builder.write();
+  result = PropagateEquipmentTypes(builder.base(), types);
+  EXPECT_TRUE(result.refused);
+  EXPECT_EQ(result.errorText, 18483);
+  EXPECT_EQ(result.refusedType, "TC");
+  z = Zones()[0];
+  EXPECT_FLOAT_EQ(z.f32("vyt_Zdroj.COP", 4), 3.2f);  // the heating pass ran before the refusal
+  EXPECT_EQ(z.u8("tv_Zdroj.TypZdroje", 0), 3);        // the refused slot is not written
+}
+
 TEST_F(EquipmentPropagationTest, AnInvalidNamedTypeRefusesWithItsSlotsText) {
   struct Case {
     EquipmentRecord type;
