@@ -9,6 +9,7 @@
 #include "common/records/record_file.h"
 #include "common/records/window_type_record.h"
 #include "common/string_table.h"
+#include "platform/text/decimal_text.h"
 #include "platform/text/fixed_text.h"
 
 namespace common {
@@ -69,9 +70,16 @@ bool SetFromTable(std::string_view code, std::span<const CodeValues> table, Requ
   return true;
 }
 
+// A tie is one of the value's decimal text (seven significant digits, as the single is written): the
+// table's 0.315 rounds to 0.32 although the single nearest to it lies a hair below the halfway point.
 double RoundToDecimals(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
-  return std::nearbyint(value * scale) / scale;  // the default rounding mode rounds ties to even
+  const double decimal = platform::text::parse_decimal(platform::text::general_decimal(value, 7)).value_or(value);
+  const double scaled = decimal * scale;
+  const double below = std::floor(scaled);
+  if (std::fabs(scaled - below - 0.5) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+    return (std::fmod(below, 2.0) == 0.0 ? below : below + 1.0) / scale;
+  return std::nearbyint(scaled) / scale;
 }
 
 }  // namespace
@@ -173,7 +181,7 @@ void CorrectRequiredU(std::string_view code, float theta_i, float& un, float& ur
 float RoundRequiredU(float u) {
   if (u < 0.4f) return static_cast<float>(RoundToDecimals(u, 2));
   if (u >= 2.0f) return static_cast<float>(RoundToDecimals(u, 1));
-  const auto hundredths = static_cast<long>(std::nearbyint(static_cast<double>(u) * 100.0));
+  const auto hundredths = static_cast<long>(std::lround(RoundToDecimals(u, 2) * 100.0));
   const long last_digit = hundredths % 10;
   long grid = hundredths - last_digit;
   if (last_digit >= 8) {

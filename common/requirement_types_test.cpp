@@ -181,7 +181,9 @@ TEST(CorrectRequiredU2011, ScalesByTheInteriorTemperatureOutsideTheNeutralBands)
 TEST(CorrectRequiredU2022, ScalesByALimitedFactorAndAlwaysRoundsToTwoDecimals) {
   const CorrectionCase cases[] = {
       {15, 0.30f, 0.21f, 0.44f, 0.31f},  {10, 0.45f, 0.315f, 0.79f, 0.55f}, {4, 0.45f, 0.315f, 0.79f, 0.55f},
-      {30, 0.30f, 0.21f, 0.23f, 0.16f},  {20, 0.24f, 0.168f, 0.24f, 0.17f}, {-15, 0.30f, 0.21f, 0.25f, 0.18f},
+      {30, 0.30f, 0.21f, 0.22f, 0.16f},  {20, 0.24f, 0.168f, 0.24f, 0.17f}, {-15, 0.30f, 0.21f, 0.25f, 0.18f},
+      // ties of the decimal values, to the even digit: 0.315 and 0.175 up, 0.385 down
+      {20, 0.45f, 0.315f, 0.45f, 0.32f}, {20, 0.25f, 0.175f, 0.25f, 0.18f}, {20, 0.55f, 0.385f, 0.55f, 0.38f},
   };
   for (const auto& c : cases) {
     float un = c.un_in, urec = c.urec_in;

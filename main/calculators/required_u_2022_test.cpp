@@ -20,10 +20,10 @@ TEST(RequiredU2022, WorkedCases) {
   const Case cases[] = {
       {"wall at 20 °C", 0, 0, 50, 20, 0, -15, 20, 0.30f, 0.30f, 0.21f},
       {"wall at 15 °C: e1 = 16/11", 0, 0, 50, 20, 0, -15, 15, 0.30f, 0.44f, 0.31f},
-      {"e1 at exactly 4 °C", 0, 0, 50, 20, 0, -15, 4, 0.30f, 0.53f, 0.37f},
-      {"e1 at 10 °C lowered to 1.75", 0, 0, 50, 20, 0, -15, 10, 0.30f, 0.53f, 0.37f},
-      {"e1 at 40 °C raised to 0.75", 0, 0, 50, 20, 0, -15, 40, 0.30f, 0.23f, 0.16f},  // 0.3f x 0.75 lies above 0.225
-      {"no temperature: taken as 5", 0, 0, 50, 20, 0, -15, 0, 0.30f, 0.53f, 0.37f},
+      {"e1 at exactly 4 °C", 0, 0, 50, 20, 0, -15, 4, 0.30f, 0.52f, 0.37f},
+      {"e1 at 10 °C lowered to 1.75", 0, 0, 50, 20, 0, -15, 10, 0.30f, 0.52f, 0.37f},  // 0.525: a tie
+      {"e1 at 40 °C raised to 0.75", 0, 0, 50, 20, 0, -15, 40, 0.30f, 0.22f, 0.16f},  // 0.225: a tie, to the even digit
+      {"no temperature: taken as 5", 0, 0, 50, 20, 0, -15, 0, 0.30f, 0.52f, 0.37f},
       {"exactly 18 °C: no correction", 0, 0, 50, 20, 0, -15, 18, 0.30f, 0.30f, 0.21f},
       {"exactly 22 °C: no correction", 0, 0, 50, 20, 0, -15, 22, 0.30f, 0.30f, 0.21f},
       {"curtain wall 40 %", 9, 40, 50, 20, 0, -15, 20, 0.73f, 0.73f, 0.51f},
@@ -34,6 +34,7 @@ TEST(RequiredU2022, WorkedCases) {
       {"outside as warm as inside: no limit", 0, 0, 80, 20, 0, 20, 20, 0.30f, 0.30f, 0.21f},
       {"no kind", -1, 0, 50, 20, 0, -15, 20, 5.8f, 5.8f, 5.8f},
       {"door", 8, 0, 50, 20, 0, -15, 20, 1.7f, 1.7f, 1.19f},
+      {"floor on the ground: 0.315 to the even digit", 4, 0, 50, 20, 0, -15, 20, 0.45f, 0.45f, 0.32f},
   };
   for (const Case& c : cases) {
     RequiredUInput in;
