@@ -70,9 +70,10 @@ bool SetFromTable(std::string_view code, std::span<const CodeValues> table, Requ
   return true;
 }
 
-// A tie is one of the value's decimal text (seven significant digits, as the single is written): the
-// table's 0.315 rounds to 0.32 although the single nearest to it lies a hair below the halfway point.
-double RoundToDecimals(double value, int decimals) {
+}  // namespace
+
+// The table's 0.315 is a tie although the single nearest to it lies a hair below the halfway point.
+double RoundHalfEvenDecimal(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   const double decimal = platform::text::parse_decimal(platform::text::general_decimal(value, 7)).value_or(value);
   const double scaled = decimal * scale;
@@ -81,8 +82,6 @@ double RoundToDecimals(double value, int decimals) {
     return (std::fmod(below, 2.0) == 0.0 ? below : below + 1.0) / scale;
   return std::nearbyint(scaled) / scale;
 }
-
-}  // namespace
 
 std::string RequirementCodeText(std::string_view code, std::initializer_list<TextIdRange> ranges) {
   const std::string_view wanted = platform::text::trim_blanks(code);
@@ -166,8 +165,8 @@ void CorrectRequiredU2022(float theta_i, float& un, float& urec) {
     un = static_cast<float>(e1 * un);
     urec = static_cast<float>(e1 * urec);
   }
-  un = static_cast<float>(RoundToDecimals(un, 2));
-  urec = static_cast<float>(RoundToDecimals(urec, 2));
+  un = static_cast<float>(RoundHalfEvenDecimal(un, 2));
+  urec = static_cast<float>(RoundHalfEvenDecimal(urec, 2));
 }
 
 void CorrectRequiredU(std::string_view code, float theta_i, float& un, float& urec, std::string_view edition) {
@@ -179,9 +178,9 @@ void CorrectRequiredU(std::string_view code, float theta_i, float& un, float& ur
 }
 
 float RoundRequiredU(float u) {
-  if (u < 0.4f) return static_cast<float>(RoundToDecimals(u, 2));
-  if (u >= 2.0f) return static_cast<float>(RoundToDecimals(u, 1));
-  const auto hundredths = static_cast<long>(std::lround(RoundToDecimals(u, 2) * 100.0));
+  if (u < 0.4f) return static_cast<float>(RoundHalfEvenDecimal(u, 2));
+  if (u >= 2.0f) return static_cast<float>(RoundHalfEvenDecimal(u, 1));
+  const auto hundredths = static_cast<long>(std::lround(RoundHalfEvenDecimal(u, 2) * 100.0));
   const long last_digit = hundredths % 10;
   long grid = hundredths - last_digit;
   if (last_digit >= 8) {

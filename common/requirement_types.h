@@ -89,6 +89,10 @@ void CorrectRequiredU2022(float theta_i, float& un, float& urec);
 void CorrectRequiredU(std::string_view code, float theta_i, float& un, float& urec,
                       std::string_view edition = kStandardEdition);
 
+// The value rounded to `decimals` places, a tie going to the even digit; a tie is one of the value's
+// decimal text of seven significant digits (0.315 gives 0.32, 0.525 gives 0.52).
+[[nodiscard]] double RoundHalfEvenDecimal(double value, int decimals);
+
 // Rounding of a corrected 2011 value: below 0.4 to 2 decimals, from 2 on to 1 decimal, in between to
 // the grid of 0.05 by the last hundredth (0, 1, 2 down; 3 to 7 to 5; 8, 9 up). Ties round to even.
 float RoundRequiredU(float u);

@@ -30,8 +30,6 @@ float CurtainWallUN20(float fwPercent) {
   return fw <= 0.5f ? 0.25f + 1.2f * fw : 0.7f + 0.6f * fw;
 }
 
-float RoundToHundredths(float u) { return static_cast<float>(std::nearbyint(static_cast<double>(u) * 100.0) / 100.0); }
-
 }  // namespace
 
 float TableUN20Of2022(int row, float fwPercent) {
@@ -53,8 +51,9 @@ RequiredUResult CalculateRequiredU2022(const RequiredUInput& in) {
   r.un20 = TableUN20Of2022(in.row, in.fwPercent);
   float limit = kNoLimit;
   if (in.phiI > 60) {
-    limit = RoundToHundredths(RequiredUForHumidity(in.thetaI + deltaTai, in.thetaE, in.phiI,
-                                                   InnerSurfaceResistance2022(in.row), r.badInterior));
+    const float humidity =
+        RequiredUForHumidity(in.thetaI + deltaTai, in.thetaE, in.phiI, InnerSurfaceResistance2022(in.row), r.badInterior);
+    limit = static_cast<float>(common::RoundHalfEvenDecimal(humidity, 2));
   }
   r.un = r.un20;
   r.urec = RecommendedUOf2022(in.row, in.fwPercent);
