@@ -16,7 +16,21 @@ void CXMLFileCreate::report(const Failure& failure, const std::string& operation
   ShowClassError(host_, failure.number, failure.description, "CXMLFileCreate." + operation);
 }
 
-CXMLFileCreate::Element CXMLFileCreate::append(const Element& parent, const std::string& name, const char* operation) {
+// The element is made whole before it joins its parent: a bad element or attribute name fails before
+// anything is appended, so a failed operation leaves the document as it was.
+CXMLFileCreate::Element CXMLFileCreate::append(const Element& parent, const std::string& name,
+                                               std::initializer_list<const std::string*> attributes,
+                                               const char* operation) {
+  if (!platform::xml::is_valid_name(name)) {
+    report({kInvalidName, "Invalid element name: " + name}, operation);
+    return {};
+  }
+  for (const std::string* attribute : attributes) {
+    if (!attribute->empty() && !platform::xml::is_valid_name(*attribute)) {
+      report({kInvalidName, "Invalid attribute name: " + *attribute}, operation);
+      return {};
+    }
+  }
   if (!has_document_ || parent.empty()) {
     report({kNoObject, "Object variable not set."}, operation);
     return {};
@@ -57,7 +71,7 @@ CXMLFileCreate::Element CXMLFileCreate::AddElementItem_2Attribs(const Element& e
                                                                 const std::string& strAttribute2,
                                                                 const std::string& strValue2) {
   const char* op = "AddElementItem_2Attribs";
-  Element e = append(elementNode, strNodeName, op);
+  Element e = append(elementNode, strNodeName, {&strAttribute1, &strAttribute2}, op);
   if (e.empty()) return {};
   if (!strAttribute1.empty() && !set_attribute(e, strAttribute1, strValue1, op)) return {};
   if (!strAttribute2.empty() && !set_attribute(e, strAttribute2, strValue2, op)) return {};
@@ -67,7 +81,7 @@ CXMLFileCreate::Element CXMLFileCreate::AddElementItem_2Attribs(const Element& e
 CXMLFileCreate::Element CXMLFileCreate::AddElementItem(const Element& elementNode, const std::string& strNodeName,
                                                        const std::string& strAttribute, const std::string& strValue) {
   const char* op = "AddElementItem";
-  Element e = append(elementNode, strNodeName, op);
+  Element e = append(elementNode, strNodeName, {&strAttribute}, op);
   if (e.empty()) return {};
   if (!strAttribute.empty()) {
     if (!set_attribute(e, strAttribute, strValue, op)) return {};
@@ -83,7 +97,7 @@ CXMLFileCreate::Element CXMLFileCreate::AddElementItemExpanded(const Element& el
                                                                const std::string& strValue,
                                                                const std::string& strAttribValue) {
   const char* op = "AddElementItemExpanded";
-  Element e = append(elementNode, strNodeName, op);
+  Element e = append(elementNode, strNodeName, {&strAttribute}, op);
   if (e.empty()) return {};
   if (!strValue.empty() && !set_text(e, strValue, op)) return {};
   if (!strAttribute.empty() && !set_attribute(e, strAttribute, strAttribValue, op)) return {};
@@ -95,7 +109,7 @@ CXMLFileCreate::Element CXMLFileCreate::AddElementItemExpanded_2(
     const std::string& strAttribute2, const std::string& strValue, const std::string& strAttribValue1,
     const std::string& strAttribValue2) {
   const char* op = "AddElementItemExpanded_2";
-  Element e = append(elementNode, strNodeName, op);
+  Element e = append(elementNode, strNodeName, {&strAttribute1, &strAttribute2}, op);
   if (e.empty()) return {};
   if (!strValue.empty() && !set_text(e, strValue, op)) return {};
   if (!strAttribute1.empty() && !set_attribute(e, strAttribute1, strAttribValue1, op)) return {};

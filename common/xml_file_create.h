@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/host/host.h"
@@ -55,7 +56,8 @@ class CXMLFileCreate {
     std::string description;
   };
   void report(const Failure& failure, const std::string& operation);
-  Element append(const Element& parent, const std::string& name, const char* operation);
+  Element append(const Element& parent, const std::string& name,
+                 std::initializer_list<const std::string*> attributes, const char* operation);
   bool set_attribute(Element& element, const std::string& name, const std::string& value, const char* operation);
   bool set_text(Element& element, const std::string& value, const char* operation);
 

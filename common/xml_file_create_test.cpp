@@ -79,6 +79,7 @@ TEST_F(XmlCreateTest, FailuresShowTheOperationsBoxAndReturnEmpty) {
   EXPECT_TRUE(writer.AddRootElement_2Attribs("X", "bad name", "1", "", "").empty());
   host.expectMsgBox(vbf::Title("CXMLFileCreate.AddElementItem"), vbf::MsgResult::OK);
   EXPECT_TRUE(writer.AddRootElement("1bad", "", "").empty());
+  EXPECT_TRUE(writer.GetNode("//X").empty());  // a bad attribute name appends nothing
 
   // The test read of a missing file reports as the reader's does.
   host.expectMsgBox(vbf::Title("CXMLFileRead.ReadTextFile"), vbf::Text("Error: 53. Soubor nebyl nalezen."),
