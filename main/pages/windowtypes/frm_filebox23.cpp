@@ -379,9 +379,11 @@ void frmFilebox23::wireFields() {
     else defaults_.frame_width = datum;
   };
   // The click itself counts: a form cleared from the menu while the box keeps the focus starts from it.
+  // Leaving the box counts too, so a shown type's state that the user passed over becomes the default.
   chkStand.Click += [this] {
     if (!showing_) defaults_.percent_for_standard_size = chkStand.value() == 1;
   };
+  chkStand.LostFocus += [this] { defaults_.percent_for_standard_size = chkStand.value() == 1; };
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   chkStand.Click += geometry;
   optTyp.wire([this, geometry](vbf::OptionButton& o) {

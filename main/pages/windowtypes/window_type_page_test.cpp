@@ -467,6 +467,21 @@ TEST_F(WindowTypePageTest, TheBlankFormTakesTheValuesEnteredLast) {
   EXPECT_EQ(p.chkStand.value(), 0);
 }
 
+// Passing over the standard-size box of a shown type makes its state the default of a new one.
+TEST_F(WindowTypePageTest, LeavingTheStandardSizeBoxKeepsItsStateForTheBlankForm) {
+  auto r = Window("Okno");
+  r.set_i16("FramePercentKnown", 1), r.set_f32("FramePercent", 30.0f), r.set_i16("FramePercentStandard", 0);
+  builder.add<rec::WindowTypeRecordLayout>(r);
+  auto& p = Open();
+  ASSERT_TRUE(p.chkStand.enabled());
+  ASSERT_EQ(p.chkStand.value(), 0);
+  ASSERT_TRUE(p.chkStand.setFocus());
+  ASSERT_TRUE(p.txtString.setFocus());
+  host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::Yes);
+  vbf::ui::menu(p.skeleton().mnuClearForm);
+  EXPECT_EQ(p.chkStand.value(), 0);  // the setting's default would tick it
+}
+
 TEST_F(WindowTypePageTest, EnterLeavesTheCodeListOnlyInTheDetailedMethodAndNeverTheCoatingList) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
