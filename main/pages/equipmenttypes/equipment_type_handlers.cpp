@@ -53,12 +53,14 @@ double frmFilebox31::number(int i) const {
 
 void frmFilebox31::DeviceKindClicked() {
   const int k = cmbTypZarizeni.listIndex();
-  if (k < 0 || k > 4) return;
-  vbf::Frame* frames[] = {&Frame1, &Frame2, &Frame4, &Frame3, &Frame5};
-  for (int i = 0; i < 5; ++i) frames[i]->setVisible(i == k);
-  const bool changeable = k == 0 || k == 1 || k == 3;
-  lblZmena.setVisible(changeable);
-  Combo9.setVisible(changeable);
+  // Without a kind the frames stay as they are; the list row is brought up to date all the same.
+  if (k >= 0 && k <= 4) {
+    vbf::Frame* frames[] = {&Frame1, &Frame2, &Frame4, &Frame3, &Frame5};
+    for (int i = 0; i < 5; ++i) frames[i]->setVisible(i == k);
+    const bool changeable = k == 0 || k == 1 || k == 3;
+    lblZmena.setVisible(changeable);
+    Combo9.setVisible(changeable);
+  }
   RefreshFormListRow();
 }
 

@@ -591,6 +591,7 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   vbf::ui::click(page->cmdNumber[2]);
   EXPECT_FALSE(page->cmdNumber[2].visible());
   EXPECT_EQ(page->txtNumber[2].width(), 1068);
+  EXPECT_EQ(page->activeControl(), &page->txtNumber[2]);
   // Field 5 stays within +-1000 whatever its limits say; the replacement takes the marker away.
   page->txtNumber[5].setText("2500");
   page->txtNumber[5].LostFocus();
