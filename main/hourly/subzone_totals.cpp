@@ -119,9 +119,11 @@ void ScaleResidentialHotWater(std::vector<SubZoneRecord>& records, const SubZone
   const float required = RequiredResidentialHotWater(totals);
   if (own > 0.0f) {
     if (own == required) return;
-    const float k = required / own;
+    // Each volume times the required total, then divided by the own total: no rounded ratio between.
     for (auto& r : records) {
-      if (Scalable(r)) r.set_f32("HotWater.AnnualTotalCopy", r.f32("HotWater.Values", 0) * k);
+      if (Scalable(r))
+        r.set_f32("HotWater.AnnualTotalCopy",
+                  static_cast<float>(static_cast<double>(r.f32("HotWater.Values", 0)) * required / own));
     }
   } else if (required > 0.0f && totals.floor_area > 0.0f) {
     for (auto& r : records) {
