@@ -6,6 +6,7 @@
 
 #include "main/pages/task/task_page_test_fixture.h"
 #include "platform/forms/keys.h"
+#include "platform/text/fixed_text.h"
 
 namespace pages::testing {
 namespace {
@@ -291,6 +292,30 @@ TEST_F(TaskPageFieldTest, LegalFormTakesTheSpecialistFromTheOptionsOnlyForBothFo
   ui::choose(p.cmbSpecialista, 1);
   EXPECT_EQ(p.txtString[23].text(), "Vlastní");
   EXPECT_EQ(p.Label3[28].caption(), "Obchodní firma:");
+}
+
+// A new task takes the form the options name: a legal person with the company's data and its
+// designated person (trimmed, a missing key empty); a stored task keeps its own specialist.
+TEST_F(TaskPageFieldTest, NewTaskTakesTheSpecialistOfTheOptionsLegalForm) {
+  state.options.InsertSpecialist = true;
+  for (const auto& [key, value] : {std::pair{"SpecType", "1"}, {"SpecNameP", "Jan Novák"}, {"SpecNameC", " Energie s.r.o. "},
+                                   {"SpecAuthorizC", "0815"}, {"SpecEmailC", "info@energie.cz"},
+                                   {"SpecRespPerson", "Eva Malá"}, {"SpecRespPersAuth", " 4711 "}})
+    ASSERT_TRUE(state.store.save(shell::kAppKey, shell::kSettingsSection, key, value));
+  auto& p = Open(Base());
+  EXPECT_EQ(p.cmbSpecialista.listIndex(), 1);
+  EXPECT_EQ(p.Frame8.caption(), "Energetický specialista - právnická osoba:");
+  EXPECT_TRUE(p.Frame9.visible());
+  const std::pair<int, const char*> shown[] = {{23, "Energie s.r.o."}, {24, "0815"}, {27, ""},
+                                               {28, "info@energie.cz"}, {29, "Eva Malá"}, {30, "4711"}};
+  for (const auto& [i, text] : shown) EXPECT_EQ(p.txtString[i].text(), text) << i;
+  p.txtString[23].setText("Vlastní firma");
+  Close();
+
+  auto& again = Open(Base());
+  EXPECT_EQ(again.cmbSpecialista.listIndex(), 1);
+  EXPECT_EQ(again.txtString[23].text(), "Vlastní firma") << "a stored task is not filled again";
+  EXPECT_EQ(platform::text::trim_blanks(ReadRecord(Base()).text("SpecJmeno")), "Vlastní firma");
 }
 
 }  // namespace
