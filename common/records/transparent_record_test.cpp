@@ -111,7 +111,9 @@ TEST(TransparentRecord, OlderRecordsGetSkyViewFactorFromTheSlope) {
 
 TEST(TransparentRecord, OlderRecordsDeriveTheirMovableShading) {
   struct Case { float factor; float device; float light; };
-  const Case cases[] = {{0.75f, 1.0f, 0.70f}, {0.85f, 1.0f, 0.80f}, {1.0f, 0.0f, 1.0f}, {1.3f, 0.0f, 1.0f}};
+  const Case cases[] = {{0.75f, 1.0f, 0.70f}, {0.85f, 1.0f, 0.80f}, {1.0f, 0.0f, 1.0f}, {1.3f, 0.0f, 1.0f},
+                       // 0,825 - 0,05 = 0,775 and 0,815 - 0,05 = 0,765: the decimal 5 rounds up
+                       {0.825f, 1.0f, 0.78f}, {0.815f, 1.0f, 0.77f}};
   for (const Case& c : cases) {
     TransparentRecord r;
     r.set_text("VersionTag", "2020");
