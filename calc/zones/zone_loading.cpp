@@ -25,6 +25,7 @@
 #include "common/entered_production.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/reference_calendar.h"
 #include "common/requirement_types.h"
 
 namespace calc {
@@ -33,7 +34,6 @@ namespace {
 
 using common::records::ZoneRecordLayout;
 
-constexpr int kDaysToMonthEnd[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int kMonthHours[12] = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
 
 std::vector<ZoneRecord> ReadAllZoneRecords(const RunContext& rc) {
@@ -642,11 +642,7 @@ float RequirementFactorE1(float tim) {
   return static_cast<float>(common::ReferenceTemperatureFactor(tim));
 }
 
-int MonthOfDay(int day) {
-  for (int m = 0; m < 12; ++m)
-    if (day <= kDaysToMonthEnd[m]) return m + 1;
-  return 12;
-}
+int MonthOfDay(int day) { return common::MonthOfDay(static_cast<int16_t>(day)); }
 
 void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolarFiles& solar_files) {
   const std::vector<ZoneRecord> records = ReadAllZoneRecords(rc);

@@ -52,7 +52,7 @@ void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolar
 // 16/|tim - 4| (1.75 at 4), limited to 0.75..1.75.
 [[nodiscard]] float RequirementFactorE1(float tim);
 
-// Month 1..12 of day 1..365 of the reference year.
+// Month 1..12 of day 1..365 of the reference year (the calendar shared with the pages and the hourly data).
 [[nodiscard]] int MonthOfDay(int day);
 
 }  // namespace calc
