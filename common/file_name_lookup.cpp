@@ -4,25 +4,13 @@
 #include <system_error>
 
 #include "common/file_paths.h"
+#include "common/records/file_in_other_letters.h"
 #include "platform/text/utf8.h"
 
 namespace common {
 namespace fs = std::filesystem;
 
-std::optional<fs::path> FindFileIgnoringCase(const fs::path& path) {
-  if (path.empty()) return std::nullopt;
-  if (FileExists(path)) return path;
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const std::string wanted = path.filename().string();
-  std::error_code ec;
-  std::optional<fs::path> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& entry = it->path();
-    if (!platform::text::equal_ignoring_case(entry.filename().string(), wanted) || !FileExists(entry)) continue;
-    if (!best || entry.filename() < best->filename()) best = path.has_parent_path() ? entry : entry.filename();
-  }
-  return best;
-}
+std::optional<fs::path> FindFileIgnoringCase(const fs::path& path) { return records::find_file_ignoring_case(path); }
 
 FolderFiles::FolderFiles(const fs::path& folder) : folder_(folder.empty() ? fs::path(".") : folder) {
   std::error_code ec;

@@ -446,3 +446,32 @@ TEST_F(ChangedTaskRun, DroppedResultsLeaveTheZoneFilesAsTheRowByRowDeleteLeftThe
         << "zone " << zone;
   EXPECT_FALSE(fs::exists(base + "exm"));
 }
+
+// A task brought from a system that ignores letter case: its openings, walls and construction types in
+// other letters are read as the written files are (the same results and protocol), and the run leaves
+// no second file under the written name beside them.
+TEST_F(ChangedTaskRun, FilesInOtherLettersComputeAsTheWrittenOnes) {
+  const auto compute = [&](const std::string& folder, bool renamed) {
+    fs::create_directories(dir.path() / folder);
+    const std::string base = CopyPreparedTask(dir.path() / folder, "RodinnyDum", [&](const std::string& b) {
+      if (!renamed) return;
+      const fs::path at = fs::path(b).parent_path();
+      fs::rename(b + "O01", at / "rodinnydum.o01");
+      fs::rename(b + "S01", at / "RODINNYDUM.s01");
+      fs::rename(b + "DT6", at / "rodinnydum.dt6");
+    });
+    EXPECT_EQ(RunProgram(ModuleArguments(base, "1", true, false)), 0);
+    EXPECT_FALSE(fs::exists(base + "err")) << folder;
+    return std::pair{examples::WithoutRunTimes(examples::ReadFile(base + "exm")),
+                     examples::WithoutRunTimes(examples::ReadFile(base + "out"))};
+  };
+  const auto written = compute("written", false);
+  const auto renamed = compute("renamed", true);
+  EXPECT_EQ(renamed.first, written.first) << "results";
+  EXPECT_EQ(renamed.second, written.second) << "protocol";
+  const fs::path folder = dir.path() / "renamed";
+  for (const char* name : {"rodinnydum.o01", "RODINNYDUM.s01", "rodinnydum.dt6"})
+    EXPECT_TRUE(fs::exists(folder / name)) << name;
+  for (const char* name : {"RodinnyDum.O01", "RodinnyDum.S01", "RodinnyDum.DT6"})
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+}

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/records/file_in_other_letters.h"
 #include "common/records/record_read_cache.h"
 
 namespace common::records {
@@ -108,8 +109,9 @@ RecordFileError RecordFile::error(Kind kind, int err) const {
   return make_error(kind, path_, record_length_, err, static_cast<std::uintmax_t>(count_) * record_length_);
 }
 
-Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::path& path,
+Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::path& asked,
                                                        std::size_t record_length, Mode mode) {
+  const std::filesystem::path path = file_as_it_stands(asked);
   if (detail::HeldFile held; mode == Mode::ReadOnly && detail::held_file(path, held)) {
     if (!held.found) return unexpected(make_error(Kind::NotFound, path, record_length, ENOENT));
     const std::size_t length = held.bytes->size();
@@ -166,7 +168,8 @@ Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const c
   return Ok{};
 }
 
-Expected<std::size_t, RecordFileError> record_count(const std::filesystem::path& path, std::size_t record_length) {
+Expected<std::size_t, RecordFileError> record_count(const std::filesystem::path& asked, std::size_t record_length) {
+  const std::filesystem::path path = file_as_it_stands(asked);
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return std::size_t{0};
@@ -179,8 +182,9 @@ Expected<std::size_t, RecordFileError> record_count(const std::filesystem::path&
   return static_cast<std::size_t>(length / record_length);
 }
 
-Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const std::filesystem::path& path,
+Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const std::filesystem::path& asked,
                                                                           std::size_t record_length) {
+  const std::filesystem::path path = file_as_it_stands(asked);
   if (detail::HeldFile held; detail::held_file(path, held)) return split_records(held, path, record_length);
   auto file = RecordFile::open(path, record_length, RecordFile::Mode::ReadOnly);
   if (!file) {
@@ -197,8 +201,9 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const
   return out;
 }
 
-Expected<std::vector<std::vector<char>>, RecordFileError> read_whole_records(const std::filesystem::path& path,
+Expected<std::vector<std::vector<char>>, RecordFileError> read_whole_records(const std::filesystem::path& asked,
                                                                             std::size_t record_length) {
+  const std::filesystem::path path = file_as_it_stands(asked);
   if (detail::HeldFile held; detail::held_file(path, held)) return split_records(held, path, record_length, true);
   auto all = read_all_records(path, record_length);
   if (all || all.error().kind != Kind::LengthMismatch || record_length == 0) return all;
@@ -230,8 +235,9 @@ std::filesystem::path records_aside_path(const std::filesystem::path& path) {
 
 }  // namespace
 
-Expected<Ok, RecordFileError> write_records_aside(const std::filesystem::path& path, std::size_t record_length,
+Expected<Ok, RecordFileError> write_records_aside(const std::filesystem::path& asked, std::size_t record_length,
                                                   std::span<const std::span<const char>> records) {
+  const std::filesystem::path path = file_as_it_stands(asked);
   const std::filesystem::path temp = records_aside_path(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return unexpected(make_error(Kind::OpenFailed, path, record_length, errno));
@@ -262,7 +268,8 @@ void keep_permissions(const std::filesystem::path& replaced, const std::filesyst
   std::filesystem::permissions(replacement, status.permissions(), ec);  // a failure leaves the umask's mode
 }
 
-Expected<Ok, RecordFileError> put_records_in_place(const std::filesystem::path& path, std::size_t record_length) {
+Expected<Ok, RecordFileError> put_records_in_place(const std::filesystem::path& asked, std::size_t record_length) {
+  const std::filesystem::path path = file_as_it_stands(asked);
   const std::filesystem::path temp = records_aside_path(path);
   keep_permissions(path, temp);
   if (::rename(temp.c_str(), path.c_str()) != 0) {

@@ -1,7 +1,7 @@
-// record_file.h: files of fixed-length records. Record numbers are 1-based, as the system counts them.
-// A file whose length is not a multiple of the record length is refused with a typed error; callers
-// turn it into the system's own message. Whole-file helpers read all records, or write them through a
-// temporary file and a rename, so a failed write never leaves a half-written file behind.
+// record_file.h: files of fixed-length records, numbered from 1 as the system counts them. A length not
+// a multiple of the record length is refused with a typed error (callers give the system's message).
+// Whole files are written through a temporary file and a rename, never half. A path is taken as its file
+// stands in other letters when the written name is missing (file_in_other_letters.h).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "common/records/zone_file_name.h"
 
+#include "common/records/file_in_other_letters.h"
+
 #include <cctype>
 #include <stdexcept>
 #include <string>
@@ -18,7 +20,7 @@ std::filesystem::path zone_file_path(const std::filesystem::path& task_base, cha
 std::filesystem::path task_file_path(const std::filesystem::path& task_base, std::string_view suffix) {
   std::filesystem::path p = task_base;
   p += std::string(suffix);  // appended to the name itself, no separator: the base ends with the dot
-  return p;
+  return file_as_it_stands(p);
 }
 
 std::string hourly_zone_file_name(std::string_view task_stem, int zone_number) {

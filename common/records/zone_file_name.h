@@ -15,14 +15,15 @@ namespace common::records {
 inline constexpr int kFirstZoneNumber = 1;
 inline constexpr int kLastZoneNumber = 99;
 
-// base + letter + the zone number in two digits. The letter is written in upper case whatever case the
-// caller passes ("o" and "O" name the same file of openings), so the name is found on a file system
-// that tells case apart. Throws std::out_of_range for a zone number outside 1..99, which no file of a
+// base + letter + the zone number in two digits, the letter in upper case whatever case the caller
+// passes ("o" and "O" name the same file of openings); the file in other letters when only such stands
+// (as task_file_path). Throws std::out_of_range for a zone number outside 1..99, which no file of a
 // task can carry.
 [[nodiscard]] std::filesystem::path zone_file_path(const std::filesystem::path& task_base, char letter,
                                                    int zone_number);
 
-// base + suffix, e.g. base + "DT1" or base + "exm".
+// base + suffix, e.g. base + "DT1" or base + "exm": the file as it stands in other letters when only
+// such a one exists ("dum.dt6"), else the written name (file_in_other_letters.h).
 [[nodiscard]] std::filesystem::path task_file_path(const std::filesystem::path& task_base,
                                                    std::string_view suffix);
 

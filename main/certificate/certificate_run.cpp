@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_error.h"
 #include "common/file_paths.h"
 #include "common/task_files.h"
@@ -55,7 +56,7 @@ void ErrorBox(vbf::Host& host, const char* text) {
 // a certificate of blank identification and zero choices, announced as written: it is refused before
 // the dialog, with the record file check's own warning where the length is the fault.
 bool RefuseDamagedTaskRecord(vbf::Host& host, const std::string& base) {
-  const std::string path = base + "DT1";
+  const std::string path = common::records::task_file_path(base, "DT1").string();
   if (!common::FileExists(path)) return false;
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);

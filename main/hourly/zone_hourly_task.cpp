@@ -1,6 +1,8 @@
 // hourly_regeneration_context.cpp: names, cell texts, loading and the safe save of the hourly file.
 #include "main/hourly/zone_hourly_task.h"
 
+#include "common/records/file_in_other_letters.h"
+#include "common/records/zone_file_name.h"
 #include "main/hourly/day_type.h"
 
 #include <cstdio>
@@ -29,9 +31,13 @@ std::filesystem::path HourlyZoneTask::hourly_file(int zone) const {
   return main_hourly::HourlyZoneFileName(stem(), zone);
 }
 
-std::filesystem::path HourlyZoneTask::sub_zone_file(int zone) const { return base + "D" + two_digits(zone); }
+std::filesystem::path HourlyZoneTask::sub_zone_file(int zone) const {
+  return common::records::file_as_it_stands(base + "D" + two_digits(zone));
+}
 
-std::filesystem::path HourlyZoneTask::task_file(const char* suffix) const { return base + suffix; }
+std::filesystem::path HourlyZoneTask::task_file(const char* suffix) const {
+  return common::records::task_file_path(base, suffix);
+}
 
 int16_t HourlyZoneTask::first_weekday() const { return static_cast<int16_t>(FirstWeekdayOf(task_record)); }
 

@@ -7,6 +7,7 @@
 
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
+#include "common/records/file_in_other_letters.h"
 #include "common/records/zone_file_name.h"
 #include "platform/text/cp1250.h"
 
@@ -41,7 +42,7 @@ std::string StemFromBase(const std::string& task_base) { return drop_last(task_b
 std::string LockFilePath(const std::string& task_path) { return TaskBase(task_path) + kLockFileExtension; }
 
 std::string ZoneFilePath(const std::string& task_base, char letter, int zone) {
-  return task_base + letter + two_digits(zone);
+  return common::records::file_as_it_stands(task_base + letter + two_digits(zone)).string();
 }
 
 std::string ZoneFileCopyPath(const std::string& task_base, char letter, int zone) {

@@ -24,7 +24,7 @@ std::string TaskStem(const std::string& task_path);
 std::string StemFromBase(const std::string& task_base);
 // The lock file beside the central task file: base + "opn".
 std::string LockFilePath(const std::string& task_path);
-// base + letter + the zone number in two digits ("…/Dum.S01").
+// base + letter + two digits ("…/Dum.S01"), or the file as it stands in other letters ("…/dum.s01").
 std::string ZoneFilePath(const std::string& task_base, char letter, int zone);
 // The copy a page takes of a zone's file while it is open: stem + "_" + letter + two digits + ".tst"
 // ("…/Dum_S01.tst"); its comparison with the file tells whether the page changed it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/records/task_record.h"
@@ -82,7 +83,7 @@ std::string RightThreeChars(std::string_view text) {
 
 float GetDesignOutdoorTemperature(vbf::Host& host, const std::string& task_base) {
   using common::records::TaskRecordLayout;
-  const std::string path = task_base + "DT1";
+  const std::string path = common::records::task_file_path(task_base, "DT1").string();
   if (!common::FileExists(path)) return kDefaultDesignTemperature;
   auto file = common::OpenRandomFile(host, path, TaskRecordLayout::kLength);
   if (!file || file->count() < 1) return kDefaultDesignTemperature;

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_error.h"
 #include "common/file_name_lookup.h"
 #include "common/file_open.h"
@@ -275,7 +276,8 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
     return;
   }
   const LaunchInProgress launch(task_base);
-  if (!taskstore::CheckDT1Format(host, task_base + "DT1") || !taskstore::CheckDT2Format(host, task_base + "DT2"))
+  if (!taskstore::CheckDT1Format(host, common::records::task_file_path(task_base, "DT1").string()) ||
+      !taskstore::CheckDT2Format(host, common::records::task_file_path(task_base, "DT2").string()))
     return RefuseCalculation(host);
   if (!AnyZoneIncluded(host, task_base)) {
     (void)host.msgBox(str(18953), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));

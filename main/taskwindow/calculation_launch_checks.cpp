@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/file_open.h"
+#include "common/records/zone_file_name.h"
 #include "common/file_paths.h"
 #include "common/hourly_zone_columns.h"
 #include "common/records/zone_record.h"
@@ -27,7 +28,7 @@ constexpr int kSystems = 3;
 // The included zones of base + "DT2"; nullopt when the file is missing, damaged (its warning shown),
 // cannot be opened or holds no whole record.
 std::optional<std::vector<ZoneRecord>> IncludedZones(vbf::Host& host, const std::string& task_base) {
-  const std::string path = task_base + "DT2";
+  const std::string path = common::records::task_file_path(task_base, "DT2").string();
   if (!common::FileExists(path) || !taskstore::CheckDT2Format(host, path)) return std::nullopt;
   auto file = common::OpenRandomFile(host, path, ZoneRecord::kLength);
   if (!file || file->count() == 0) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/records/zone_file_name.h"
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
@@ -103,7 +104,7 @@ void frmGlobZmena::setTexts() {
     for (int n = 1; n <= zoneCount_; ++n) {
       std::string name;
       // A zone file of an older layout is warned of for every zone it would name.
-      if (!taskstore::CheckDT2Format(runtime().host(), taskBase_ + "DT2")) {
+      if (!taskstore::CheckDT2Format(runtime().host(), common::records::task_file_path(taskBase_, "DT2").string())) {
         cmbZona.addItem(str(31308) + " " + std::to_string(n));
         continue;
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/records/zone_record.h"
@@ -60,7 +61,7 @@ const char* const kClassNames[] = {
 }  // namespace
 
 bool AnyZoneIncluded(vbf::Host& host, const std::string& task_base) {
-  const std::string path = task_base + "DT2";
+  const std::string path = common::records::task_file_path(task_base, "DT2").string();
   if (!common::FileExists(path) || !taskstore::CheckDT2Format(host, path)) return false;
   auto file = common::OpenRandomFile(host, path, common::records::ZoneRecord::kLength);
   if (!file) return false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/records/collector_system_record.h"
@@ -111,7 +112,7 @@ const std::array<ZoneDataPageRow, 6> kEnvelopePageRows{{
 
 DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, const DataPageRow& row,
                              bool check_changes, const std::function<void()>& show) {
-  const fs::path file = task_base + std::string(row.fileSuffix);
+  const fs::path file = r::task_file_path(task_base, row.fileSuffix);
   std::function<bool()> check;
   if (row.checkFormat != nullptr) check = [&] { return row.checkFormat(host, file.string()); };
   return OpenPageWithCopy(host, file, PageWorkingCopy(task_base, row.copyDigit), row.recordLength, check,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/records/file_in_other_letters.h"
 #include "common/file_open.h"
 #include "common/number_text.h"
 #include "common/records/record_file.h"
@@ -64,8 +65,8 @@ std::filesystem::path OpeningFileOf(const std::filesystem::path& pageFile) {
   std::string name = pageFile.string();
   if (name.size() < 3) return {};
   const std::string zone = name.substr(name.size() - 2);
-  // The same file whatever case the zone page's S file was named in: "O" as every page writes it.
-  return name.substr(0, name.size() - 3) + "O" + zone;
+  // "O" as every page writes it whatever case the S file was named in, or the file in other letters.
+  return common::records::file_as_it_stands(name.substr(0, name.size() - 3) + "O" + zone);
 }
 
 std::string OpeningIdText(float id, char separator) {

@@ -19,6 +19,7 @@
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/opaque/opaque_page_fixture.h"
+#include "main/taskstore/task_naming.h"
 #include "main/ui/requirement_values.h"
 #include "main/shell/options_dialog.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
@@ -292,6 +293,29 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
   EXPECT_EQ(page->WList.item(1).foreColor, vbf::Color{0x80000008});
   page.reset();
+}
+
+// A task brought from a system that ignores letter case carries its files in other letters: the page
+// reads them (the openings placed in the wall, the construction types) and stores into them, with no
+// second file under the written name beside them.
+TEST_F(OpaquePageTest, FilesInOtherLettersAreReadAndStoredWithoutASecondFile) {
+  namespace fs = std::filesystem;
+  fs::rename(opaqueFile(), dir.path() / "DUM.s01");
+  fs::rename(openingFile(), dir.path() / "dum.o01");
+  fs::rename(base() + "DT6", dir.path() / "dum.dt6");
+  Open(taskstore::ZoneFilePath(base(), 'S', 1));  // as the zone page hands it over
+  ASSERT_EQ(page->WList.itemCount(), 2);
+  EXPECT_EQ(page->txtA.text(), "14,60");  // 20 m2 less the two window groups
+  EXPECT_EQ(page->txtJmeno.listIndex(), 0);
+  EXPECT_EQ(page->txtU.text(), "0,250");
+  page->txtSirka.setText("11");
+  page->txtSirka.LostFocus();
+  EXPECT_EQ(page->txtA.text(), "16,60");
+  EXPECT_TRUE(page->unload());
+  page.reset();
+  EXPECT_FLOAT_EQ(Records((dir.path() / "DUM.s01").string())[0].f32("TotalWidth"), 11.0f);
+  for (const char* written : {"Dum.S01", "Dum.O01", "Dum.DT6"})
+    EXPECT_FALSE(fs::exists(dir.path() / written)) << written;
 }
 
 // The net area typed back after a store (the opening editor stores the form before it opens) is what

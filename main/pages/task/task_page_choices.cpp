@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/string_table.h"
+#include "common/records/zone_file_name.h"
 #include "main/ui/field_keys.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/task/text_limit.h"
@@ -146,7 +147,7 @@ void frmFilebox1::onTypDat() {
 void frmFilebox1::lockFirstDay() {
   namespace fs = std::filesystem;
   const std::string& base = context_.taskBase;
-  bool locked = fs::is_regular_file(base + "DT9");
+  bool locked = fs::is_regular_file(common::records::task_file_path(base, "DT9").string());
   const fs::path folder = fs::path(base).parent_path();
   const std::string prefix = fs::path(base).filename().string() + "U";
   std::error_code ec;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/placement/window_placement.h"
+#include "common/records/zone_file_name.h"
 #include "common/number_text.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/shell/page_options.h"
@@ -84,7 +85,7 @@ void frmFilebox1::onLoad() {
   vbf::SetFlatBorder(cmdClimData);
   const vbf::Twips shape_height = placement::FrameShapeHeight(host().screen().dpi);
   for (const int i : Shape5.indexes()) Shape5[i].setHeight(shape_height);
-  if (!OpenPageFile(context_.taskBase + "DT1")) return;
+  if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT1").string())) return;
   LoadTaskPageTexts();
   zoneCount_ = static_cast<int16_t>(std::atoi(context_.zoneCountText.c_str()));
   cmdSpoje.setEnabled(zoneCount_ >= 2);

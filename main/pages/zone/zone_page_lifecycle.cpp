@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/file_paths.h"
+#include "common/records/zone_file_name.h"
 #include "common/hourly_zone_columns.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
@@ -29,7 +30,7 @@ void frmFilebox2::onLoad() {
   sizeListFrames();
   loading_ = true;
   LoadPageWidth();
-  if (!OpenPageFile(context_.taskBase + "DT2")) {
+  if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT2").string())) {
     loading_ = false;
     return;
   }

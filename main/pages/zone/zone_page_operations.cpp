@@ -2,6 +2,7 @@
 // record operation changes the zone file; the renumbering moves the zones' files and the interface
 // file's zone numbers with it, and puts everything back when a step fails.
 #include "common/string_table.h"
+#include "common/records/zone_file_name.h"
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_renumbering.h"
@@ -48,7 +49,7 @@ void frmFilebox2::reportRenumberingFailure(const std::filesystem::path& file) {
 void frmFilebox2::reopenAfterFailure(int32_t current) {
   const int32_t start = BlockStart(), end = BlockEnd();
   ClosePageFile();
-  if (!OpenPageFile(context_.taskBase + "DT2")) return;
+  if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT2").string())) return;
   InitFormFile(current);
   context_.zoneCount = static_cast<int16_t>(FormCount());
   SetBlock(start, end);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/records/file_in_other_letters.h"
 #include "main/pages/zone/zone_links.h"
 #include "common/records/zone_file_name.h"
 
@@ -77,7 +78,9 @@ ZoneFilesResult Finished(FileTransaction& tx) {
 
 }  // namespace
 
-fs::path ZoneTaskPaths::zoneFile(char kind, int zone) const { return base + kind + TwoDigits(zone); }
+fs::path ZoneTaskPaths::zoneFile(char kind, int zone) const {
+  return common::records::file_as_it_stands(base + kind + TwoDigits(zone));
+}
 
 fs::path ZoneTaskPaths::hourlyFile(int zone) const {
   return common::records::hourly_zone_file_name(base.substr(0, base.empty() ? 0 : base.size() - 1), zone);

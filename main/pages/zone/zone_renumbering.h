@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "common/records/zone_file_name.h"
 #include "main/pages/zone/zone_file_ops.h"
 
 namespace pages::zone {
@@ -26,7 +27,7 @@ struct ZoneTaskPaths {
   [[nodiscard]] std::array<fs::path, 12> filesOf(int zone) const;
   // Where the files of a zone being copied wait: base + letter + "xy", base + "csx".
   [[nodiscard]] std::array<fs::path, 12> copyTemporaries() const;
-  [[nodiscard]] fs::path taskFile(const char* suffix) const { return base + suffix; }
+  [[nodiscard]] fs::path taskFile(const char* suffix) const { return common::records::task_file_path(base, suffix); }
 };
 
 enum class ZoneFilesOutcome { Done, NothingChanged, Failed };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
@@ -11,7 +12,9 @@
 
 namespace zonedialogs {
 
-std::filesystem::path EquipmentFile(std::string_view taskBase) { return std::string(taskBase) + "DT5"; }
+std::filesystem::path EquipmentFile(std::string_view taskBase) {
+  return common::records::task_file_path(std::string(taskBase), "DT5");
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_name_lookup.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
@@ -51,7 +52,7 @@ struct Triggers {
 bool Contains(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
 
 std::filesystem::path TaskFile(const std::string& base, const char* suffix) {
-  return common::FindFileIgnoringCase(base + suffix).value_or(base + suffix);
+  return common::records::task_file_path(base, suffix);
 }
 
 // Record 1 of base + "DT1" (a zero record when the file holds none); nullopt, after the message,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/records/zone_file_name.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/records/unheated_space_record.h"
@@ -81,8 +82,7 @@ void AddOpeningTypeReferences(const ProtocolRun& run, UsedNames& used, std::stri
 }
 
 std::filesystem::path TaskFile(const std::string& task_base, std::string_view suffix) {
-  const std::string path = task_base + std::string(suffix);
-  return common::FindFileIgnoringCase(path).value_or(std::filesystem::path(path));
+  return common::records::task_file_path(task_base, suffix);
 }
 
 }  // namespace protocols

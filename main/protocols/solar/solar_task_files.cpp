@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "common/records/file_in_other_letters.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
@@ -53,7 +54,7 @@ int TaskZoneCount(const std::string& task_base) {
 std::string ZoneSystemsFile(const std::string& task_base, std::string_view suffix, int zone) {
   char number[8];
   std::snprintf(number, sizeof number, "%02d", zone);
-  return task_base + std::string(suffix) + number;
+  return common::records::file_as_it_stands(task_base + std::string(suffix) + number).string();
 }
 
 }  // namespace solar
