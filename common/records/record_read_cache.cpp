@@ -10,7 +10,10 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <utility>
+
+#include "platform/text/utf8.h"
 
 namespace common::records {
 namespace {
@@ -32,6 +35,14 @@ struct Held {
 
 std::atomic<bool> holding{false};
 std::mutex mutex;
+// The folders listed, by their path as given, with what told the folder then.
+struct HeldFolder {
+  dev_t device = 0;
+  ino_t inode = 0;
+  long long modified_ns = 0, changed_ns = 0;
+  std::shared_ptr<const detail::FolderNames> names;
+};
+std::map<std::string, HeldFolder> held_folders;
 std::map<std::string, Held> held;  // by the path as given
 // The paths each held file is held under, by its device and inode: a write in place names its file by
 // those, and a run writes its record files hundreds of times while holding a thousand of them.
@@ -109,6 +120,7 @@ void hold_whole_file_reads(bool on) {
   const std::lock_guard lock(mutex);
   holding = on;
   held.clear();
+  held_folders.clear();
   paths_of_inode.clear();
   latest_write_of_inode.clear();
 }
@@ -144,6 +156,41 @@ bool held_file(const std::filesystem::path& path, HeldFile& out) {
   out = HeldFile{now.found, fresh.bytes};
   Index(key, now);
   held.emplace(key, std::move(fresh));
+  return true;
+}
+
+bool held_folder_names(const std::filesystem::path& folder, std::shared_ptr<const FolderNames>& out) {
+  if (!holding) return false;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  const auto ns = [](const struct timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+  };
+  const HeldFolder now{st.st_dev, st.st_ino, ns(st.st_mtim), ns(st.st_ctim), nullptr};
+  const std::string key = folder.string();
+  {
+    const std::lock_guard lock(mutex);
+    const auto it = held_folders.find(key);
+    if (it != held_folders.end() && it->second.device == now.device && it->second.inode == now.inode &&
+        it->second.modified_ns == now.modified_ns && it->second.changed_ns == now.changed_ns) {
+      out = it->second.names;
+      return true;
+    }
+  }
+  auto names = std::make_shared<FolderNames>();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code type_error;
+    if (it->is_directory(type_error)) continue;
+    const std::string name = it->path().filename().string();
+    names->emplace(platform::text::to_lower(name), name);
+  }
+  if (ec) return false;
+  HeldFolder fresh = now;
+  fresh.names = names;
+  out = names;
+  const std::lock_guard lock(mutex);
+  held_folders[key] = std::move(fresh);
   return true;
 }
 

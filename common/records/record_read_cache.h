@@ -5,12 +5,18 @@
 // and modification time are compared at every use, and every write of this process through the records
 // layer (record_file.h) forgets what it changed (the file written in place, whatever path named it, or
 // the path a whole file was replaced under), so a reader never sees older bytes than a writer left.
+// A held folder listing is told apart only by the folder's times, which the file system's clock moves
+// in steps of milliseconds: a file another process puts there in other letters within the step of the
+// listing may go unseen. The module holds while it works on its own staged copy of the task, where
+// none does.
 #pragma once
 
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace common::records {
@@ -28,6 +34,13 @@ struct HeldFile {
   std::shared_ptr<const std::vector<char>> bytes;  // set when found
 };
 [[nodiscard]] bool held_file(const std::filesystem::path& path, HeldFile& out);
+
+// The names of the folder's files (no directories) by their lower-case form, as held (or listed now
+// and held): the look-up of a file in other letters (file_in_other_letters.h) asks for the same folder
+// a thousand times in a run, mostly for names that are not there. Used while the folder is the one
+// listed (its inode, modification and change times as then). False when holding is off.
+using FolderNames = std::multimap<std::string, std::string>;
+[[nodiscard]] bool held_folder_names(const std::filesystem::path& folder, std::shared_ptr<const FolderNames>& out);
 
 // The held file with this device and inode is forgotten: it is being written in place.
 void forget_held_file(dev_t device, ino_t inode);

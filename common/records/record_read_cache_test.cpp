@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,37 @@ TEST_F(HeldReads, AWriteInPlaceForgetsTheFileUnderEveryNameAndNoOtherFile) {
   EXPECT_EQ(Read(p), (Texts{"cccc", "bbbb"}));
   EXPECT_EQ(Read(other_name), (Texts{"cccc", "bbbb"}));
   EXPECT_EQ(Read(other_file), Texts{"zzzz"});
+}
+
+// A file in other letters than the written name is read and replaced as that file, whether holding is
+// on or off, and a missing file is made under the written name. Without holding (the main program) a
+// file that changes its letters or goes after a look-up is seen by the next one.
+TEST(FilesInOtherLetters, AreReadAndReplacedAsTheyStand) {
+  for (const bool holding : {false, true}) {
+    SCOPED_TRACE(holding);
+    hold_whole_file_reads(holding);
+    testsupport::TempDir dir;
+    const auto written = dir.path() / "Dum.S01";
+    WriteText(dir.path() / "dum.s01", "aaaa");
+    EXPECT_EQ(Read(written), std::vector<std::string>{"aaaa"});
+    const std::vector<char> bytes{'b', 'b', 'b', 'b'};
+    const std::span<const char> one[] = {bytes};
+    ASSERT_TRUE(write_all_records(written, kLength, one));
+    EXPECT_FALSE(std::filesystem::exists(written));
+    EXPECT_EQ(Read(dir.path() / "dum.s01"), std::vector<std::string>{"bbbb"});
+    EXPECT_EQ(Read(written), std::vector<std::string>{"bbbb"});
+    if (!holding) {
+      std::filesystem::rename(dir.path() / "dum.s01", dir.path() / "DUM.s01");
+      EXPECT_EQ(Read(written), std::vector<std::string>{"bbbb"});
+      std::filesystem::remove(dir.path() / "DUM.s01");
+    }
+    const auto other = dir.path() / "Dum.O01";
+    EXPECT_TRUE(Read(other).empty());
+    auto made = RecordFile::open(other, kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->path(), other);
+  }
+  hold_whole_file_reads(false);
 }
 
 }  // namespace
