@@ -74,13 +74,7 @@ bool SetFromTable(std::string_view code, std::span<const CodeValues> table, Requ
 
 // The table's 0.315 is a tie although the single nearest to it lies a hair below the halfway point.
 double RoundHalfEvenDecimal(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double decimal = platform::text::parse_decimal(platform::text::general_decimal(value, 7)).value_or(value);
-  const double scaled = decimal * scale;
-  const double below = std::floor(scaled);
-  if (std::fabs(scaled - below - 0.5) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
-    return (std::fmod(below, 2.0) == 0.0 ? below : below + 1.0) / scale;
-  return std::nearbyint(scaled) / scale;
+  return platform::text::round_decimal_text(value, decimals, platform::text::HalfRounding::kToEven);
 }
 
 std::string RequirementCodeText(std::string_view code, std::initializer_list<TextIdRange> ranges) {

@@ -13,18 +13,6 @@
 
 namespace common::records {
 
-// The value to two decimals as its text of seven significant digits rounds, a 5 rounding away from
-// zero: the rounding of the page that shows it (0.775 gives 0.78, not the 0.77 of its binary
-// 0.77499998...).
-inline double hundredths_of_decimal_text(double value) {
-  const auto seven_digits = [](double v) {
-    return platform::text::parse_decimal(platform::text::general_decimal(v, 7)).value_or(v);
-  };
-  // Seven digits of the value, then of its hundredths: the second only moves the point, so a 5 in the
-  // third decimal stays an exact half.
-  return std::round(seven_digits(seven_digits(static_cast<float>(value)) * 100.0)) / 100.0;
-}
-
 // The record's fields of the movable shading (all Singles).
 template <class L>
 struct MovableShadingFields {
@@ -95,7 +83,8 @@ template <class L>
 void derive_movable_shading_from_factor(Record<L>& r, const MovableShadingFields<L>& f) {
   const float factor = r.f32(f.shading_factor);
   const bool device = factor < 1.0f;
-  const double two_decimals = hundredths_of_decimal_text(static_cast<double>(factor) - 0.05);
+  const double two_decimals = platform::text::round_decimal_text(static_cast<double>(factor) - 0.05, 2,
+                                                                platform::text::HalfRounding::kAwayFromZero);
   r.set_f32(f.device, device ? 1.0f : 0.0f);
   r.set_f32(f.light_transmittance, device ? static_cast<float>(two_decimals) : 1.0f);
   set_default_shading_device_details(r, f);

@@ -2,6 +2,7 @@
 #include "platform/text/decimal_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace platform::text {
 namespace {
@@ -22,6 +23,15 @@ std::string scientific_decimal(double value, int precision) {
 
 std::string general_decimal(double value, int significant) {
   return format(value, std::chars_format::general, significant);
+}
+
+double round_decimal_text(double value, int decimals, HalfRounding half) {
+  const auto seven_digits = [](double v) { return parse_decimal(general_decimal(v, 7)).value_or(v); };
+  // Seven digits of the value, then of the value moved by the places: the second only moves the point,
+  // so a 5 after the last place stays an exact half.
+  const double scale = std::pow(10.0, decimals);
+  const double scaled = seven_digits(seven_digits(value) * scale);
+  return (half == HalfRounding::kToEven ? std::nearbyint(scaled) : std::round(scaled)) / scale;
 }
 
 std::optional<double> parse_decimal(std::string_view text) {

@@ -24,6 +24,14 @@ std::string general_decimal(double value, int significant);
 // "inf"/"nan"); nullopt when any character is left over or the text is empty.
 std::optional<double> parse_decimal(std::string_view text);
 
+// How a half of the last place rounds in `round_decimal_text`.
+enum class HalfRounding { kAwayFromZero, kToEven };
+
+// `value` rounded to `decimals` places as its decimal text of seven significant digits reads (the digits a
+// single holds): 0.775 is a half although its binary value lies a hair below, so a hand calculation and
+// the program agree. A half goes away from zero (as a display pattern rounds) or to the even digit.
+double round_decimal_text(double value, int decimals, HalfRounding half);
+
 // The text with its "." replaced by `separator`.
 std::string with_decimal_separator(std::string text, char separator);
 
