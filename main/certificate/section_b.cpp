@@ -112,10 +112,13 @@ struct WrittenFigures {
   std::vector<long> purposeTenths;
 };
 
+// Rounds the shown rows' cells (in units) to their row totals and the purposes' figures in `columns`,
+// which take the columns' sums where both cannot be made (`RoundListedTwice`); each cell on its own when
+// neither can.
 void RoundCells(const std::vector<std::vector<double>>& exact, const std::vector<long>& rows,
-                const std::vector<long>& columns, const std::vector<int>& shown,
+                const std::vector<double>& column_exact, std::vector<long>& columns, const std::vector<int>& shown,
                 const std::function<void(int category, std::size_t purpose, long units)>& put) {
-  const auto rounded = RoundTableToTotals(exact, rows, columns);
+  const auto rounded = RoundListedTwice(exact, rows, column_exact, columns);
   for (std::size_t r = 0; r < shown.size(); ++r)
     for (std::size_t p = 0; p < kPurposes; ++p) put(shown[r], p, rounded ? (*rounded)[r][p] : std::lround(exact[r][p]));
 }
@@ -144,6 +147,7 @@ WrittenFigures RoundFigures(const CategorySums& sums, const Building& b) {
 
   std::vector<std::vector<double>> hundredths, shares;
   std::vector<long> row_hundredths, row_tenths, column_hundredths, column_tenths;
+  std::vector<double> exact_hundredths, exact_tenths;
   for (std::size_t r = 0; r < shown.size(); ++r) {
     const auto& category = sums[static_cast<std::size_t>(shown[r])];
     w.values[static_cast<std::size_t>(shown[r])][0] = totals[r];
@@ -158,14 +162,25 @@ WrittenFigures RoundFigures(const CategorySums& sums, const Building& b) {
     }
   }
   for (std::size_t p = 0; p < kPurposes; ++p) {
-    column_hundredths.push_back(b.purposes[p] > 0 ? std::lround(static_cast<double>(w.purposes[p]) * 100.0) : 0);
-    column_tenths.push_back(b.purposes[p] > 0 ? w.purposeTenths[p] : 0);
+    const bool positive = b.purposes[p] > 0;
+    column_hundredths.push_back(positive ? std::lround(static_cast<double>(w.purposes[p]) * 100.0) : 0);
+    column_tenths.push_back(positive ? w.purposeTenths[p] : 0);
+    exact_hundredths.push_back(positive ? static_cast<double>(b.purposes[p]) * 100.0 : 0.0);
+    exact_tenths.push_back(positive ? static_cast<double>(b.purposes[p]) * 1000.0 / static_cast<double>(b.total) : 0.0);
   }
-  RoundCells(hundredths, row_hundredths, column_hundredths, shown, [&](int c, std::size_t p, long units) {
+  const std::vector<long> given_hundredths = column_hundredths;
+  RoundCells(hundredths, row_hundredths, exact_hundredths, column_hundredths, shown, [&](int c, std::size_t p, long units) {
     w.values[static_cast<std::size_t>(c)][p + 1] = static_cast<float>(static_cast<double>(units) / 100.0);
   });
-  RoundCells(shares, row_tenths, column_tenths, shown,
+  RoundCells(shares, row_tenths, exact_tenths, column_tenths, shown,
              [&](int c, std::size_t p, long units) { w.tenths[static_cast<std::size_t>(c)][p + 1] = units; });
+  // Block 2b and the chart by purpose write the purposes as the rows make them.
+  for (std::size_t p = 0; p < kPurposes; ++p) {
+    if (!(b.purposes[p] > 0)) continue;
+    if (column_hundredths[p] != given_hundredths[p])
+      w.purposes[p] = static_cast<float>(static_cast<double>(column_hundredths[p]) / 100.0);
+    w.purposeTenths[p] = column_tenths[p];
+  }
   return w;
 }
 
@@ -271,11 +286,11 @@ void WriteTotals(DataFile& file, const CertificateSource& s, const Building& b, 
   file.line(line);
 }
 
-void WritePurposeChart(DataFile& file, const CertificateSource& s, const Building& b) {
+void WritePurposeChart(DataFile& file, const CertificateSource& s, const Building& b, const WrittenFigures& w) {
   file.line("$$B_CelkovaDodanaEnergie_2c_Grafy");
   file.line("$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleUcelu");
   if (!(b.total > 0)) return;
-  const std::vector<long> tenths = PurposeTenths(b.purposes, b.total);
+  const std::vector<long>& tenths = w.purposeTenths;
   for (std::size_t p = 0; p < kPurposes; ++p) {
     if (!(b.purposes[p] > 0)) continue;
     const float share = b.purposes[p] * 100 / b.total;
@@ -311,7 +326,7 @@ void WriteCertificateSectionB(DataFile& file, const CertificateSource& source) {
   WriteCarrierTable(file, source, sums, written, building.total);
   WriteEnvironmentalEnergy(file, source, sums, written, building.total);
   WriteTotals(file, source, building, written);
-  WritePurposeChart(file, source, building);
+  WritePurposeChart(file, source, building, written);
   WriteCarrierChart(file, source, sums, building.total);
 }
 

@@ -36,18 +36,20 @@ TEST_F(SectionTest, SectionBWritesTheWorkedExample) {
   const std::vector<std::string> expected = {
       "$$B_CelkovaDodanaEnergie_0_Nadpis",
       "$$B_CelkovaDodanaEnergie_1_Paliva",
-      "Zemní plyn|66,7 %|20,00|-|-|-|-|-|-|16,7 %|5,00|-|-|-|-|83,3 %|25,00",
+      // The rows make their carriers' shares (83,3 + 16,7) and the columns the purposes' shares (100 %):
+      // gas cannot write both 66,7 and 16,7, so its earlier cell of the two equal remainders goes up ...
+      "Zemní plyn|66,7 %|20,00|-|-|-|-|-|-|16,6 %|5,00|-|-|-|-|83,3 %|25,00",
       "Elektřina|-|-|-|-|-|-|-|-|-|-|10,0 %|3,00|6,7 %|2,00|16,7 %|5,00",
       "$$B_CelkovaDodanaEnergie_2_EnergieOkolnihoProstredi_NeniRelevantni",
       "$$B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie",
-      // The purposes' shares make the 100 %: of the three equal remainders the first two round up.
-      "66,7 %|200|20,00|-|-|-|-|-|-|-|-|-|16,7 %|50|5,00|10,0 %|30|3,00|6,6 %|20|2,00|100,0 %|300|30,00",
+      // ... and every purpose reads here and in the chart as the rows make it.
+      "66,7 %|200|20,00|-|-|-|-|-|-|-|-|-|16,6 %|50|5,00|10,0 %|30|3,00|6,7 %|20|2,00|100,0 %|300|30,00",
       "$$B_CelkovaDodanaEnergie_2c_Grafy",
       "$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleUcelu",
       "Vytápění (66,7 %)|67|#DB3435",
-      "Příprava teplé vody (16,7 %)|17|#FCDA05",
+      "Příprava teplé vody (16,6 %)|17|#FCDA05",
       "Osvětlení (10,0 %)|10|#6A6A6C",
-      "Ostatní (6,6 %)|7|#5B9BD5",
+      "Ostatní (6,7 %)|7|#5B9BD5",
       "$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleEnergonositele",
       "Zemní plyn (83,3 %)|83,3|#DB3435",
       "Elektřina (16,7 %)|16,7|#6A6A6C",

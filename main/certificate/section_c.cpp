@@ -190,18 +190,31 @@ WrittenFigures RoundFigures(const Categories& c, const Building& b) {
       exact_tenths.back().push_back(shares ? x * 1000.0 / static_cast<double>(b.positiveSum) : 0.0);
     }
   }
+  std::vector<double> column_exact_hundredths, column_exact_tenths;
   for (std::size_t p = 0; p < kPurposes; ++p) {
     column_hundredths.push_back(std::lround(static_cast<double>(w.purposes[p]) * 100.0));
     column_tenths.push_back(w.purposeTenths[p]);
+    column_exact_hundredths.push_back(static_cast<double>(b.purposes[p]) * 100.0);
+    column_exact_tenths.push_back(shares ? static_cast<double>(b.purposes[p]) * 1000.0 / static_cast<double>(b.positiveSum)
+                                         : 0.0);
   }
-  if (const auto cells = RoundTableToTotals(hundredths, row_hundredths, column_hundredths))
+  // Where the rows cannot make both their totals and the building line's figures, the building line
+  // writes what the rows make (`RoundListedTwice`).
+  const std::vector<long> given_hundredths = column_hundredths;
+  if (const auto cells = RoundListedTwice(hundredths, row_hundredths, column_exact_hundredths, column_hundredths)) {
     for (std::size_t r = 0; r < shown.size(); ++r)
       for (std::size_t p = 0; p < kPurposes; ++p)
         w.values[static_cast<std::size_t>(shown[r])][p + 1] = static_cast<float>(static_cast<double>((*cells)[r][p]) / 100.0);
+    for (std::size_t p = 0; p < kPurposes; ++p)
+      if (column_hundredths[p] != given_hundredths[p])
+        w.purposes[p] = static_cast<float>(static_cast<double>(column_hundredths[p]) / 100.0);
+  }
   if (shares)
-    if (const auto cells = RoundTableToTotals(exact_tenths, row_tenths, column_tenths))
+    if (const auto cells = RoundListedTwice(exact_tenths, row_tenths, column_exact_tenths, column_tenths)) {
       for (std::size_t r = 0; r < shown.size(); ++r)
         for (std::size_t p = 0; p < kPurposes; ++p) w.tenths[static_cast<std::size_t>(shown[r])][p + 1] = (*cells)[r][p];
+      w.purposeTenths = column_tenths;
+    }
   return w;
 }
 

@@ -57,6 +57,27 @@ TEST_F(SectionTest, SectionCWritesTheWorkedExample) {
   EXPECT_EQ(Write(Building(carriers, 3), '.', WriteCertificateSectionC), expected);
 }
 
+TEST_F(SectionTest, SectionCBuildingLineWritesThePurposesAsTheRowsMakeThem) {
+  // Gas 25 (heating 20, hot water 5) and electricity 5 (lighting 3, other 2) of 30: gas cannot write
+  // both 66.7 and 16.7 % under its 83.3 %, so one of them and the building line's figure read 16.6 %.
+  const std::string carriers =
+      Carrier(1, "zemní plyn", "25", "25", "<Qprim_Heating>20</Qprim_Heating><Qprim_HotWater>5</Qprim_HotWater>", "1.0") +
+      Carrier(2, "elektřina ze sítě", "5", "5", "<Qprim_Lighting>3</Qprim_Lighting><Qprim_Other>2</Qprim_Other>", "1.0");
+  const std::string building =
+      "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>30</Qprim_Total>"
+      "<Qprim_Heating_InclAuxE>20</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>5</Qprim_HotWater_InclAuxE>"
+      "<Qprim_Lighting>3</Qprim_Lighting></PrimaryEnergy><EnergyCarriers><TotNumber>2</TotNumber>" + carriers +
+      "</EnergyCarriers></evlBuilding>";
+  const auto lines = Write(building, '.', WriteCertificateSectionC);
+  const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Zemní plyn|"); });
+  ASSERT_NE(row, lines.end());
+  EXPECT_EQ(*row, "Zemní plyn|1.0|66.7 %|20.00|-|-|-|-|-|-|16.6 %|5.00|-|-|-|-|83.3 %|25.00");
+  const auto line = std::find(lines.begin(), lines.end(), "$$C_NeobnovitelnaPrimarniEnergie_2_NeobnovitelnaPrimarniEnergie");
+  ASSERT_NE(line, lines.end());
+  EXPECT_TRUE(line[1].starts_with("66.7 %|200|20.00|-|-|-|-|-|-|-|-|-|16.6 %|50|5.00|10.0 %|30|3.00|6.7 %|20|2.00|")) << line[1];
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Příprava teplé vody (16.6 %)|17|#FCDA05"), lines.end());
+}
+
 // Purposes that make the total but for the rounding of the stored figures leave no "other" use: no
 // slice, hidden or shown, and no value in the building line.
 TEST_F(SectionTest, SectionCCountsNoOtherUseForARoundingRemainder) {

@@ -118,13 +118,18 @@ struct Flow {
 
 }  // namespace
 
-std::optional<std::vector<std::vector<long>>> RoundTableToTotals(const std::vector<std::vector<double>>& exact,
-                                                                  const std::vector<long>& row_totals,
-                                                                  const std::vector<long>& column_totals) {
-  const std::size_t rows = exact.size(), columns = column_totals.size();
-  if (row_totals.size() != rows) return std::nullopt;
+namespace {
+
+// Rounds the cells so that each row makes its total and each column a total between `column_low` and
+// `column_high`; nothing when no such rounding exists.
+std::optional<std::vector<std::vector<long>>> RoundTableWithin(const std::vector<std::vector<double>>& exact,
+                                                                const std::vector<long>& row_totals,
+                                                                const std::vector<long>& column_low,
+                                                                const std::vector<long>& column_high) {
+  const std::size_t rows = exact.size(), columns = column_low.size();
+  if (row_totals.size() != rows || column_high.size() != columns) return std::nullopt;
   std::vector<std::vector<long>> units(rows, std::vector<long>(columns, 0));
-  std::vector<long> row_need(row_totals), column_need(column_totals);
+  std::vector<long> row_need(row_totals), low_need(column_low), high_need(column_high);
   Flow flow(static_cast<int>(rows + columns + 2));
   const int source = static_cast<int>(rows + columns), sink = source + 1;
   std::vector<std::vector<std::size_t>> cell_edge(rows, std::vector<std::size_t>(columns, 0));
@@ -138,7 +143,8 @@ std::optional<std::vector<std::vector<long>>> RoundTableToTotals(const std::vect
       const bool is_whole = std::fabs(value - whole) < 1e-6;
       units[i][j] = is_whole ? static_cast<long>(whole) : static_cast<long>(std::floor(value));
       row_need[i] -= units[i][j];
-      column_need[j] -= units[i][j];
+      low_need[j] -= units[i][j];
+      high_need[j] -= units[i][j];
       if (is_whole) continue;
       const double remainder = std::round((value - std::floor(value)) * 1e6) / 1e6;
       // Equal remainders: the earlier cell goes up first.
@@ -147,23 +153,75 @@ std::optional<std::vector<std::vector<long>>> RoundTableToTotals(const std::vect
       may_rise[i][j] = true;
     }
   }
-  long wanted = 0, offered = 0;
+  long wanted = 0;
   for (std::size_t i = 0; i < rows; ++i) {
     if (row_need[i] < 0) return std::nullopt;
     wanted += row_need[i];
     if (row_need[i] > 0) flow.add(source, static_cast<int>(i), static_cast<int>(row_need[i]), 0);
   }
+  // A column's units up to its lower total cost far less than any remainder gains, so that the cheapest
+  // flow fills every lower total whenever a rounding can.
+  constexpr double kMustFill = -1e3;
+  std::vector<std::size_t> must_fill;
   for (std::size_t j = 0; j < columns; ++j) {
-    if (column_need[j] < 0) return std::nullopt;
-    offered += column_need[j];
-    if (column_need[j] > 0) flow.add(static_cast<int>(rows + j), sink, static_cast<int>(column_need[j]), 0);
+    const long low = std::max(low_need[j], 0L);
+    if (high_need[j] < low) return std::nullopt;
+    if (low > 0) must_fill.push_back(flow.add(static_cast<int>(rows + j), sink, static_cast<int>(low), kMustFill));
+    if (high_need[j] > low) flow.add(static_cast<int>(rows + j), sink, static_cast<int>(high_need[j] - low), 0);
   }
-  if (wanted != offered) return std::nullopt;
   if (flow.run(source, sink, static_cast<int>(wanted)) != wanted) return std::nullopt;
+  for (const std::size_t e : must_fill)
+    if (flow.edges[e].capacity != 0) return std::nullopt;
   for (std::size_t i = 0; i < rows; ++i)
     for (std::size_t j = 0; j < columns; ++j)
       if (may_rise[i][j] && flow.edges[cell_edge[i][j]].capacity == 0) ++units[i][j];
   return units;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::vector<long>>> RoundTableToTotals(const std::vector<std::vector<double>>& exact,
+                                                                  const std::vector<long>& row_totals,
+                                                                  const std::vector<long>& column_totals) {
+  return RoundTableWithin(exact, row_totals, column_totals, column_totals);
+}
+
+std::optional<std::vector<std::vector<long>>> RoundTableToRowTotals(const std::vector<std::vector<double>>& exact,
+                                                                     const std::vector<long>& row_totals,
+                                                                     std::size_t columns) {
+  std::vector<double> sums(columns, 0.0);
+  for (const auto& row : exact)
+    for (std::size_t j = 0; j < columns && j < row.size(); ++j) sums[j] += row[j];
+  std::vector<long> low, high;
+  for (const double sum : sums) {
+    const double whole = std::round(sum);
+    const bool is_whole = std::fabs(sum - whole) < 1e-6;
+    low.push_back(is_whole ? static_cast<long>(whole) : static_cast<long>(std::floor(sum)));
+    high.push_back(is_whole ? static_cast<long>(whole) : static_cast<long>(std::ceil(sum)));
+  }
+  return RoundTableWithin(exact, row_totals, low, high);
+}
+
+std::optional<std::vector<std::vector<long>>> RoundListedTwice(const std::vector<std::vector<double>>& exact,
+                                                              const std::vector<long>& row_totals,
+                                                              const std::vector<double>& column_exact,
+                                                              std::vector<long>& column_totals) {
+  if (auto cells = RoundTableToTotals(exact, row_totals, column_totals)) return cells;
+  const std::size_t columns = column_totals.size();
+  std::vector<double> sums(columns, 0.0);
+  for (const auto& row : exact)
+    for (std::size_t j = 0; j < columns && j < row.size(); ++j) sums[j] += row[j];
+  bool listed = column_exact.size() == columns;
+  for (std::size_t j = 0; listed && j < columns; ++j) listed = std::fabs(sums[j] - column_exact[j]) <= 0.5;
+  if (listed)
+    if (auto cells = RoundTableToRowTotals(exact, row_totals, columns)) {
+      for (std::size_t j = 0; j < columns; ++j) {
+        column_totals[j] = 0;
+        for (const auto& row : *cells) column_totals[j] += row[j];
+      }
+      return cells;
+    }
+  return std::nullopt;
 }
 
 std::vector<long> SharesMakingTotal(const std::vector<float>& values, float total, float denominator) {
