@@ -23,7 +23,7 @@ std::optional<std::vector<EquipmentRecord>> ReadImportFile(const std::filesystem
   return std::move(*records);
 }
 
-std::string EquipmentCarrierName(int code) {
+std::string EnergyCarrierName(int code) {
   return code >= 0 && code < static_cast<int>(kCarrierTexts.size())
              ? common::str(kCarrierTexts[static_cast<std::size_t>(code)])
              : std::string();
@@ -43,7 +43,7 @@ std::array<std::string, 3> ImportEntry(const EquipmentRecord& r, int n) {
     case 4: carrier = Whole(r.f32("GeneratorCarrier")); break;
     default: break;
   }
-  return {name, kind >= 0 && kind <= 4 ? common::str(kKinds[kind]) : std::string(), EquipmentCarrierName(carrier)};
+  return {name, kind >= 0 && kind <= 4 ? common::str(kKinds[kind]) : std::string(), EnergyCarrierName(carrier)};
 }
 
 EquipmentRecord ImportedType(const EquipmentRecord& source, const std::string& currentName, bool used) {

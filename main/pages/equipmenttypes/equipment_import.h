@@ -22,7 +22,7 @@ namespace pages::equipment {
 [[nodiscard]] std::array<std::string, 3> ImportEntry(const common::records::EquipmentRecord& r, int n);
 
 // The name of a carrier code of the lists; "" for a code outside them.
-[[nodiscard]] std::string EquipmentCarrierName(int code);
+[[nodiscard]] std::string EnergyCarrierName(int code);
 
 // The form after the import of `source` into a form named `currentName` (kept when `used`).
 [[nodiscard]] common::records::EquipmentRecord ImportedType(const common::records::EquipmentRecord& source,
