@@ -64,20 +64,50 @@ std::string WithSeparator(const char* first, const char* last, char decimal_sepa
 }  // namespace
 
 // The rule of every number text: the value rounded to 7 significant digits first, then written in fixed
-// notation (exponent notation from 1e7 up). Converting through the texts themselves rounds each step
-// exactly; SevenDigitText below takes the same value the quick way and hands back here where it cannot
-// be sure of the rounding.
+// notation (exponent notation from 1e7 up). The second rounding works on those seven decimal digits, a
+// half of the last place going away from zero as a hand calculation does: 10.125 with two decimals is
+// 10.13 and 0.0045 with three is 0.005, not the 10.12 and 0.004 of the binary values next to them.
+// SevenDigitText below takes the same text the quick way and hands back here where it cannot be sure of
+// the first rounding.
 std::string FixedTextByConversion(float x, int decimals, char decimal_separator) {
   char seven_digits[32];
   const auto scientific = std::to_chars(seven_digits, seven_digits + sizeof seven_digits, static_cast<double>(x),
                                         std::chars_format::scientific, 6);
-  double rounded = 0.0;
-  std::from_chars(seven_digits, scientific.ptr, rounded);
-  if (std::fabs(rounded) >= 1e7) return WithSeparator(seven_digits, scientific.ptr, decimal_separator);
-  char fixed[64];  // below 1e7 with a few decimals
-  const auto text = std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed, decimals);
-  if (text.ec != std::errc()) return {};
-  return WithSeparator(fixed, text.ptr, decimal_separator);
+  if (!std::isfinite(x)) return WithSeparator(seven_digits, scientific.ptr, decimal_separator);
+  const std::string_view text(seven_digits, static_cast<std::size_t>(scientific.ptr - seven_digits));
+  const bool negative = text.front() == '-';
+  const std::size_t first = negative ? 1 : 0;
+  const std::size_t e_at = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e_at + (text[e_at + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  if (exponent >= 7) return WithSeparator(seven_digits, scientific.ptr, decimal_separator);
+  std::string digits;  // the seven significant digits, without their point
+  for (std::size_t i = first; i < e_at; ++i)
+    if (text[i] != '.') digits += text[i];
+  // The digits as a whole part and a fraction, the point placed by the exponent.
+  std::string whole, fraction;
+  if (exponent >= 0) {
+    whole = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
+    fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
+  } else {
+    whole = "0";
+    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  const auto places = static_cast<std::size_t>(std::max(decimals, 0));
+  const bool up = fraction.size() > places && fraction[places] >= '5';
+  fraction.resize(places, '0');
+  std::string kept = whole + fraction;
+  if (up) {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) kept.insert(kept.begin(), '1');
+    else ++kept[i - 1];
+  }
+  whole = kept.substr(0, kept.size() - places);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  std::string out = negative ? "-" + whole : whole;
+  if (places > 0) out += decimal_separator + kept.substr(kept.size() - places);
+  return out;
 }
 
 namespace {
@@ -204,28 +234,26 @@ constexpr auto kTenOrAbove = [] {
   return SevenDigitsSearched(magnitude, guess, digits, exponent);
 }
 
-// The seven digits rounded to whole units of kUnit; false on a tie (only the exact conversion can tell).
+// The seven digits rounded to whole units of kUnit, a half away from zero (the digits are the magnitude).
 template <std::uint32_t kUnit>
 bool RoundedToUnit(std::uint32_t seven, std::uint64_t& scaled) {
   const std::uint32_t whole = seven / kUnit;
   const std::uint32_t rest = seven - whole * kUnit;
-  constexpr std::uint32_t kHalf = kUnit / 2;
-  if (rest == kHalf) return false;
-  scaled = whole + (rest > kHalf ? 1 : 0);
+  scaled = whole + (rest >= kUnit / 2 ? 1 : 0);
   return true;
 }
 
 // The digits of the text FixedTextByConversion writes, sign apart: value = scaled * 10^-decimals; false
-// where only the exact conversion can tell (exponent notation, a tie in the last rounding, a scale out
-// of range) and for zero. Inline (forced) into the code of a result cell, which every number cell of a
+// where only the exact conversion can tell (exponent notation, a seven-digit rounding too close to a half,
+// a scale out of range) and for zero. Inline (forced) into the code of a result cell, which every number cell of a
 // run's result lines takes.
 [[gnu::always_inline]] inline bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
   if (!std::isfinite(x) || x == 0.0f || decimals < 0 || decimals > 9) return false;
   std::uint64_t digits = 0;
   int exponent = 0;
   if (!SevenDigits(std::fabs(static_cast<double>(x)), digits, exponent) || exponent >= 7) return false;
-  // The rounded value is digits * 10^-places; rounding it once more to `decimals` places gives the digits
-  // of the double nearest it, since that double lies within 1e-16 of it and any non-tie is 1e-7 away.
+  // The rounded value is digits * 10^-places; rounding those digits once more to `decimals` places, a half
+  // away from zero, gives the digits FixedTextByConversion writes.
   const int places = 6 - exponent;
   scaled = 0;
   if (places <= decimals) {

@@ -17,11 +17,12 @@ namespace calc {
 // |x| below 1e-5.
 [[nodiscard]] bool IsPracticallyZero(float x);
 
-// x in fixed notation with `decimals` decimals, rounded first to 7 significant digits; a value with more
+// x in fixed notation with `decimals` decimals, rounded first to 7 significant digits and then those
+// digits to the decimals, a half away from zero (10.125 with two decimals is 10.13); a value with more
 // than 7 digits before the decimal point in exponent notation.
 [[nodiscard]] std::string FixedText(float x, int decimals, char decimal_separator);
-// The same text through exact conversions of the intermediate texts: slower, and where FixedText turns
-// for the cases its quick way cannot decide.
+// The same text through the seven-digit text itself: slower, and where FixedText turns for the cases its
+// quick way cannot decide.
 [[nodiscard]] std::string FixedTextByConversion(float x, int decimals, char decimal_separator);
 
 namespace detail {

@@ -38,6 +38,27 @@ TEST(ProtocolTexts, NumberFormatsOnACzechSystem) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
+// A half of the last decimal, in the value's seven digits, goes away from zero as a hand calculation
+// rounds it, whether the binary value next to it lies above or below: by either way of writing the text.
+TEST(ProtocolTexts, HalvesOfTheLastDecimalGoAwayFromZero) {
+  struct Case {
+    float x;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2.5f, 0, "3"},          {-2.5f, 0, "-3"},          {10.125f, 2, "10,13"},  {0.125f, 2, "0,13"},
+      {0.0045f, 3, "0,005"},   {0.0025f, 3, "0,003"},     {-0.0045f, 3, "-0,005"}, {241.5f, 0, "242"},
+      {999.9995f, 3, "1000,000"}, {0.0004f, 3, "0,000"},  {12.3444f, 3, "12,344"}, {1234567.5f, 0, "1234568"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FixedText(c.x, c.decimals, ','), c.expected) << c.x;
+    EXPECT_EQ(FixedTextByConversion(c.x, c.decimals, ','), c.expected) << c.x;
+  }
+  EXPECT_EQ(FormatValueUnit2(" m2", "-", 10.125f, ','), "10,125 m2");
+  EXPECT_EQ(FormatOrDashes2(10.125f, ','), "10,13");
+}
+
 // The quick way of FixedText must give every byte the exact conversions give: a sweep over the float
 // range the results hold, both signs, and the values where a rounding step meets a half or a carry.
 TEST(ProtocolTexts, FixedTextAgreesWithTheExactConversions) {
