@@ -1,10 +1,13 @@
 #include "calc/model/protocol_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/text/decimal_text.h"
 
 
 namespace calc {
@@ -73,41 +76,16 @@ std::string FixedTextByConversion(float x, int decimals, char decimal_separator)
   char seven_digits[32];
   const auto scientific = std::to_chars(seven_digits, seven_digits + sizeof seven_digits, static_cast<double>(x),
                                         std::chars_format::scientific, 6);
-  if (!std::isfinite(x)) return WithSeparator(seven_digits, scientific.ptr, decimal_separator);
-  const std::string_view text(seven_digits, static_cast<std::size_t>(scientific.ptr - seven_digits));
-  const bool negative = text.front() == '-';
-  const std::size_t first = negative ? 1 : 0;
-  const std::size_t e_at = text.find('e');
-  int exponent = 0;
-  std::from_chars(text.data() + e_at + (text[e_at + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-  if (exponent >= 7) return WithSeparator(seven_digits, scientific.ptr, decimal_separator);
-  std::string digits;  // the seven significant digits, without their point
-  for (std::size_t i = first; i < e_at; ++i)
-    if (text[i] != '.') digits += text[i];
-  // The digits as a whole part and a fraction, the point placed by the exponent.
-  std::string whole, fraction;
-  if (exponent >= 0) {
-    whole = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-    fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
-  } else {
-    whole = "0";
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-  const auto places = static_cast<std::size_t>(std::max(decimals, 0));
-  const bool up = fraction.size() > places && fraction[places] >= '5';
-  fraction.resize(places, '0');
-  std::string kept = whole + fraction;
-  if (up) {
-    std::size_t i = kept.size();
-    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
-    if (i == 0) kept.insert(kept.begin(), '1');
-    else ++kept[i - 1];
-  }
-  whole = kept.substr(0, kept.size() - places);
-  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-  std::string out = negative ? "-" + whole : whole;
-  if (places > 0) out += decimal_separator + kept.substr(kept.size() - places);
-  return out;
+  double rounded = 0.0;
+  std::from_chars(seven_digits, scientific.ptr, rounded);
+  if (!std::isfinite(x) || std::fabs(rounded) >= 1e7) return WithSeparator(seven_digits, scientific.ptr, decimal_separator);
+  const int places = std::max(decimals, 0);
+  const double value =
+      platform::text::round_decimal_text(static_cast<double>(x), places, platform::text::HalfRounding::kAwayFromZero);
+  char fixed[64];  // below 1e7 with a few decimals; the double nearest the rounded decimal writes its digits
+  const auto text = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, places);
+  if (text.ec != std::errc()) return {};
+  return WithSeparator(fixed, text.ptr, decimal_separator);
 }
 
 namespace {
