@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "common/enex_kinds.h"
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
@@ -16,60 +17,6 @@ using namespace common::records;
 // The ids are not ascending with the codes.
 constexpr int kCarrierTextIds[] = {3428, 3422, 3421, 3425, 3424, 3429, 3427,
                                    3426, 3436, 3434, 3432, 3431, 3433, 3435};
-
-constexpr std::string_view kHeatSourceEnex[] = {
-    "",
-    "Přímotopné vytápění",
-    "Elektrokotel",
-    "Elektrokotel s akumulací",
-    "Elektrická akumulační kamna",
-    "Tepelné čerpadlo (elektřina/elektřina)",
-    "Elektřina - jiné",
-    "Plynový kotel",
-    "Kondenzační plynový kotel",
-    "Kondenzační plynový kotel s akumulací",
-    "Lokální plynové topidlo (WAW)",
-    "Tepelné čerpadlo (plyn/elektřina)",
-    "Plynové ohřívače vzduchu",
-    "Plynový průtokový ohřívač vody",
-    "Zásobníkový průtokový ohřívač vody",
-    "Plynová kachlová kamna nebo krb",
-    "Spalovací motor na plynná paliva",
-    "Kogenerační jednotka spalující plyn",
-    "Plynová mikroturbína",
-    "Plynné palivo - jiné",
-    "Kotel na naftu",
-    "Kotel na LTO",
-    "Kotel na zkapalněný propan-butan",
-    "Spalovací motor na kapalná paliva",
-    "Kogenerační jednotka spalující kapalná paliva",
-    "Mikroturbína na kapalná paliva",
-    "Kapalné palivo - jiné",
-    "Kotel na uhlí s ručním přikládáním",
-    "Kotel na uhlí s automatickým přikládáním",
-    "Kotel na koks s ručním přikládáním",
-    "Kotel na koks s automatickým přikládáním",
-    "Kotel na biomasu (dřevo) s ručním přikládáním",
-    "Kotel na biomasu (dřevo) s automatickým přikládáním",
-    "Kotel na biomasu (pelety) s automatickým přikládáním",
-    "Kotel na biomasu (štěpka) s automatickým přikládáním",
-    "Kotel na nedřevní biomasu s automatickým přikládáním",
-    "Krb na dřevo s teplovodním výměníkem",
-    "Lokální topidlo na pevné palivo",
-    "Pevné palivo - jiné",
-    "Objektová předávací stanice",
-    "CZT",
-};
-
-constexpr std::string_view kColdSourceEnex[] = {
-    "",
-    "Zdroj chladu s vodou chlazeným kondenzátorem",
-    "Absorpční jednostupňový zdroj chladu s vodou chlazeným kondenzátorem",
-    "Absorpční dvoustupňový zdroj chladu s vodou chlazeným kondenzátorem",
-    "Zdroj chladu se vzduchem chlazeným kondenzátorem",
-    "Lokální zdroje chladu se vzduchem chlazeným kondenzátorem",
-    "Jiný zdroj chladu",
-};
 
 template <class T, std::size_t N>
 bool InTable(const T (&)[N], int code) {
@@ -105,12 +52,17 @@ std::string EquipmentCarrierName(int code) {
   return InTable(kCarrierTextIds, code) ? common::str(kCarrierTextIds[code]) : std::string();
 }
 
+// The register's kinds as the equipment page lists them after its item 0, which the protocol leaves
+// empty; a code beyond the list reads as the list's last kind, "Jiný zdroj tepla".
 std::string HeatSourceEnexName(int code) {
-  return std::string(InTable(kHeatSourceEnex, code) ? kHeatSourceEnex[code] : "Jiný zdroj tepla");
+  constexpr int kKinds = static_cast<int>(std::size(common::kHeatSourceEnexKinds));
+  if (code == 0) return {};
+  return std::string(common::kHeatSourceEnexKinds[code > 0 && code <= kKinds ? code - 1 : kKinds - 1]);
 }
 
 std::string ColdSourceEnexName(int code) {
-  return std::string(InTable(kColdSourceEnex, code) ? kColdSourceEnex[code] : "");
+  if (code <= 0 || code > static_cast<int>(std::size(common::kColdSourceEnexKinds))) return {};
+  return std::string(common::kColdSourceEnexKinds[code - 1]);
 }
 
 std::string MonthName(int index) { return index >= 0 && index <= 11 ? common::str(702 + index) : std::string(); }

@@ -81,8 +81,11 @@ TEST(EquipmentNamesTest, CodesOutsideTheTables) {
   EXPECT_EQ(EquipmentCarrierName(14), "");
   EXPECT_EQ(HeatSourceEnexName(40), "CZT");
   EXPECT_EQ(HeatSourceEnexName(41), "Jiný zdroj tepla");
+  EXPECT_EQ(HeatSourceEnexName(42), "Jiný zdroj tepla");
+  EXPECT_EQ(HeatSourceEnexName(1), "Přímotopné vytápění");
   EXPECT_EQ(HeatSourceEnexName(0), "");
   EXPECT_EQ(ColdSourceEnexName(7), "");
+  EXPECT_EQ(ColdSourceEnexName(6), "Jiný zdroj chladu");
   EXPECT_EQ(MonthName(11), "Prosinec");
   EXPECT_EQ(MonthName(12), "");
 }
