@@ -230,6 +230,8 @@ void frmHodinData::wireFields() {
     bar->ButtonMenuClick += [this, c = course](vbf::ButtonMenu& m) { FillCourse(c, m.key); };
   chkPrvniPrubeh.Click += [this] { HolidayCourseClicked(); };
   chkDruhyPrubeh.Click += [this] { ExtraordinaryCourseClicked(); };
+  // The weeks of the holiday course follow its use mode only while the course is on: a course that is
+  // off shows none of its controls, so a stored use mode cannot bring its week list up on its own.
   cmbSvatek.Click += [this] { showWeeks(0, cmbSvatek.listIndex() != 0 && chkPrvniPrubeh.value() == 1); };
   for (int list = 0; list < 2; ++list) {
     weeks(list).ItemCheck += [this, list](vbf::ListItem& item) { ApplyWeekRule(list, item.index); };

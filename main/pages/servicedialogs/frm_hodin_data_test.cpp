@@ -140,6 +140,20 @@ TEST_F(HourlyCourseEditorTest, TheHolidaySwitchAndUseModeShowAndReleaseItsCalend
   EXPECT_FALSE(d.lstPrvniPrubeh_dny.item(6).checked);
 }
 
+// A profile whose holiday course is off but whose use mode names weeks opens without the course's week
+// list: it comes with the course, in the use mode stored.
+TEST_F(HourlyCourseEditorTest, AHolidayCourseThatIsOffShowsNoWeeksWhateverItsUseMode) {
+  main_hourly::OwnCalendarSettings calendar;
+  calendar.atypical1_in_use = 1;
+  auto& d = Open({0, 50, false}, calendar);
+  EXPECT_EQ(d.cmbSvatek.listIndex(), 1);
+  EXPECT_FALSE(d.Frame2[0].visible());
+  EXPECT_FALSE(d.lstPrvniPrubeh.visible());
+  d.chkPrvniPrubeh.setValue(1);
+  EXPECT_TRUE(d.Frame2[0].visible());
+  EXPECT_TRUE(d.lstPrvniPrubeh.visible());
+}
+
 TEST_F(HourlyCourseEditorTest, OkHandsBackTheFieldsWithHourZeroEqualToHour24AndStornoNothing) {
   main_hourly::OwnCalendarSettings calendar;
   calendar.public_holidays = 1;
