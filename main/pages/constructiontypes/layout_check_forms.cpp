@@ -3,6 +3,7 @@
 #include "main/pages/constructiontypes/layout_check_forms.h"
 
 #include "common/records/composition_record.h"
+#include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/frm_taper.h"
 #include "main/shell/shell_state.h"
@@ -74,6 +75,13 @@ std::vector<vbf::LayoutCheckEntry> ConstructionTypeLayoutCheckForms() {
              auto page = std::make_unique<CheckedPage>(rt);
              page->load();
              return page;
+           }},
+          {"Kalorin2023", "frmColor",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<constructiontypes::frmColor>(rt);
+             dialog->load();
+             dialog->Text1.setText("Parotěsná vrstva");
+             return dialog;
            }},
           {"Kalorin2023", "frmTaper1",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
