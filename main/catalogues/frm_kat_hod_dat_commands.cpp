@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace texts = climate::texts;
 
 constexpr std::string_view kProviderSection = "Hourly Data Directory";
+constexpr std::string_view kDefaultProviderPage = "https://www.chmi.cz";
 
 }  // namespace
 
@@ -41,8 +42,10 @@ void frmKatHodDat::LoadCatalogueTexts() {
   cmdUlozit.setCaption("Uložit");
   cmdNeulozit.setCaption("Neuložit");
   Label23.setCaption(common::str(15548));
-  // The provider's page is a setting; without one the button would lead nowhere.
-  const std::string page(platform::text::trim_blanks(store_.get(shell::kAppKey, kProviderSection, "ProviderPage", "")));
+  // The provider's page is a setting, by default the national meteorological service's site that the
+  // tab's last sentence points to; a setting emptied by hand hides the button, which would lead nowhere.
+  const std::string page(platform::text::trim_blanks(
+      store_.get(shell::kAppKey, kProviderSection, "ProviderPage", kDefaultProviderPage)));
   cmdWWW.setCaption(page);
   cmdWWW.setVisible(!page.empty());
 }

@@ -50,6 +50,23 @@ TEST_F(HourlyClimateCatalogue, ListsTheSetsShowsTheFirstAndHandsTheChosenOneOver
   EXPECT_FALSE(w.visible());
 }
 
+// The format tab's last sentence points to the provider's page: the button shows and opens the
+// address of the setting, the meteorological service's site when none is stored, and hides when the
+// setting is emptied.
+TEST_F(HourlyClimateCatalogue, ProviderButtonShowsTheSettingOrTheServicesSite) {
+  AddSet("Ostrava.csv");
+  {
+    frmKatHodDat w(rt, store, dir.path().string());
+    w.load();
+    EXPECT_EQ(w.cmdWWW.caption(), "https://www.chmi.cz");
+    EXPECT_TRUE(w.cmdWWW.visible());
+  }
+  ASSERT_TRUE(store.save(shell::kAppKey, "Hourly Data Directory", "ProviderPage", " "));
+  frmKatHodDat w(rt, store, dir.path().string());
+  w.load();
+  EXPECT_FALSE(w.cmdWWW.visible());
+}
+
 TEST_F(HourlyClimateCatalogue, SelectsTheOfferedSetWhenTheCatalogueHoldsIt) {
   AddSet("Brno.csv");
   AddSet("Ostrava.csv");
