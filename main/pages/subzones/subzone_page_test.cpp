@@ -20,6 +20,7 @@
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
 #include "main/import/lighting_power.h"
+#include "main/import/sub_zone_profile_values.h"
 #include "main/pages/subzones/own_profile_propagation.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
@@ -321,6 +322,28 @@ TEST_F(SubZonePageTest, AnOwnProfileChosenOnThePageStartsTheHotWaterOnEveryDayUn
     EXPECT_EQ(r.u8("HotWaterDaysPerWeek"), reset ? 7 : 0);
     EXPECT_FLOAT_EQ(r.f32("HotWaterReduction"), reset ? 1.0f : 0.0f);
     EXPECT_EQ(r.f32("HotWater.Values", 0) > 0.0f, reset);
+  }
+}
+
+// An own profile raises the nominal flows of a forced and combined ventilation to its schedule's
+// peaks; an exhaust-only or supply-only system keeps the flows it has (the closing check asks).
+TEST_F(SubZonePageTest, OwnProfileRaisesOnlyTheFlowsOfAForcedAndCombinedVentilation) {
+  for (const std::uint8_t type : {1, 2, 3}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    rec::UsageProfileRecord office = OfficeProfile();
+    office.set_u8("VentilationType", type);
+    office.set_u8("ForcedVentilation.FlowMethod", 1);
+    office.set_u8("ForcedVentilation.Method", 0);
+    office.set_f32("ForcedVentilation.MonthlySupply", 3.0f, 0);
+    office.set_f32("ForcedVentilation.MonthlyExhaust", 2.0f, 0);
+    SubZoneRecord r = Dwelling();
+    r.set_f32("NominalSupplyFlow", 10.0f);
+    r.set_f32("NominalExhaustFlow", 10.0f);
+    ApplyOwnProfileToSubZone(r, office, true);
+    const float supply = import_previous::MaxSupplyAirFlow(r), exhaust = import_previous::MaxExhaustAirFlow(r);
+    ASSERT_GT(std::max(supply, exhaust), 10.0f);
+    EXPECT_FLOAT_EQ(r.f32("NominalSupplyFlow"), type == 1 ? std::max(10.0f, supply) : 10.0f);
+    EXPECT_FLOAT_EQ(r.f32("NominalExhaustFlow"), type == 1 ? std::max(10.0f, exhaust) : 10.0f);
   }
 }
 

@@ -420,7 +420,9 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) 
 }
 
 void RaiseNominalFlowsToPeaks(SubZoneRecord& r) {
-  if (r.u8("VentilationType") == 0 || r.u8("VentilationFlowMethod") == 3) return;
+  // An exhaust-only or supply-only system keeps the nominal flows it has: the closing check asks about
+  // one below the schedule's peak.
+  if (r.u8("VentilationType") != 1 || r.u8("VentilationFlowMethod") == 3) return;
   r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), import_previous::MaxSupplyAirFlow(r)));
   r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), import_previous::MaxExhaustAirFlow(r)));
 }

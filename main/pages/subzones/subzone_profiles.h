@@ -52,9 +52,10 @@ void ApplyOwnProfileToSubZone(common::records::SubZoneRecord& record,
 // an own profile's calendar.
 void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
 
-// A forced ventilation's nominal flows raised to the largest flows of its schedule, never lowered
-// (nothing for natural ventilation or flows given as shares of the nominal flows). Applying an own
-// profile does this; the closing check of the page offers it for flows entered lower.
+// A forced and combined ventilation's nominal flows raised to the largest flows of its schedule, never
+// lowered (nothing for natural, exhaust-only or supply-only ventilation, nor for flows given as shares
+// of the nominal flows). Applying an own profile does this; the closing check of the page offers it
+// for flows entered lower.
 void RaiseNominalFlowsToPeaks(common::records::SubZoneRecord& record);
 
 // An own profile types the days of its calendar from the task's weekday of 1 January, which the task
