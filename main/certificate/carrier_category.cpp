@@ -1,10 +1,12 @@
 // carrier_category.cpp: the name table, the factor rule and the category texts.
 #include "main/certificate/carrier_category.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "common/string_table.h"
+#include "main/certificate/shares.h"
 #include "main/taskwindow/zone_check.h"
 #include "platform/text/fixed_text.h"
 
@@ -72,6 +74,33 @@ std::vector<std::pair<int, float>> ChartSlices(CategoryTotals totals) {
     if (rest > 0) slices.emplace_back(kRemainingCategory, rest);
     return slices;
   }
+}
+
+std::vector<long> CategoryShareTenths(const CategoryTotals& totals, float total) {
+  std::vector<float> values(kCategoryCount + 1, 0.0f);
+  for (int c = 1; c <= kCategoryCount; ++c)
+    values[static_cast<std::size_t>(c)] = std::max(totals[static_cast<std::size_t>(c)], 0.0f);
+  return SharesInTenths(values, total);
+}
+
+std::vector<long> SliceTenths(const std::vector<std::pair<int, float>>& slices, const CategoryTotals& totals,
+                              const std::vector<long>& category_tenths) {
+  std::array<bool, kCategoryCount + 1> own{};
+  for (const auto& slice : slices)
+    if (slice.first != kRemainingCategory) own[static_cast<std::size_t>(slice.first)] = true;
+  std::vector<long> tenths;
+  for (const auto& slice : slices) {
+    if (slice.first != kRemainingCategory) {
+      tenths.push_back(category_tenths.at(static_cast<std::size_t>(slice.first)));
+      continue;
+    }
+    long rest = 0;
+    for (int c = 1; c <= kCategoryCount; ++c)
+      if (!own[static_cast<std::size_t>(c)] && totals[static_cast<std::size_t>(c)] > 0)
+        rest += category_tenths.at(static_cast<std::size_t>(c));
+    tenths.push_back(rest);
+  }
+  return tenths;
 }
 
 const CategoryTexts& CategoryText(int category) { return kTexts.at(static_cast<std::size_t>(category - 1)); }

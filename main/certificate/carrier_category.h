@@ -31,6 +31,16 @@ using CategoryTotals = std::array<float, kCategoryCount + 1>;
 // eight or more positive categories the six largest, then kRemainingCategory with the sum of the rest.
 [[nodiscard]] std::vector<std::pair<int, float>> ChartSlices(CategoryTotals totals);
 
+// The whole shares of the categories in `total`, in tenths of a per cent, index 1 to 14: the positive
+// totals rounded as one set, so that they make the rounded sum of the exact shares.
+[[nodiscard]] std::vector<long> CategoryShareTenths(const CategoryTotals& totals, float total);
+
+// The shares of `ChartSlices(totals)` in tenths of a per cent: a category's slice its share of
+// `CategoryShareTenths`, the remaining slice the sum of the shares of the categories it holds, so that a
+// carrier's slice reads as its row of the table and the slices make the carriers' shares.
+[[nodiscard]] std::vector<long> SliceTenths(const std::vector<std::pair<int, float>>& slices,
+                                            const CategoryTotals& totals, const std::vector<long>& category_tenths);
+
 struct CategoryTexts {
   const char* table;   // row label of the carrier tables ("" for 15)
   const char* chart;   // slice label, up to its "("

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "main/certificate/carrier_category.h"
-#include "main/certificate/shares.h"
 
 namespace certificate {
 namespace {
@@ -83,15 +82,14 @@ void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
     totals[static_cast<std::size_t>(CarrierCategoryOf(s, CarrierPath(n)))] += delivered;
   }
   if (const auto chp = CogenerationFuelBesideCarriers(s)) totals[static_cast<std::size_t>(chp->category)] += chp->annual;
+  const std::vector<std::pair<int, float>> slices = ChartSlices(totals);
   std::vector<ShareLine> lines;
-  for (const auto& [k, v] : ChartSlices(totals))
+  for (const auto& [k, v] : slices)
     lines.push_back({kLabels[static_cast<std::size_t>(k - 1)], v, CategoryText(k).colour});
   // The electricity the building's own PV system and cogeneration unit supply to its uses is a carrier
   // of the results (the grid electricity is net of it); with the cogeneration fuel no carrier holds, the
-  // carriers make the whole.
-  std::vector<float> values;
-  for (const ShareLine& line : lines) values.push_back(line.mwh);
-  const std::vector<long> tenths = SharesInTenths(values, total);
+  // carriers make the whole. Each reads as in section B's table.
+  const std::vector<long> tenths = SliceTenths(slices, totals, CategoryShareTenths(totals, total));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string share = Number(s, static_cast<float>(tenths[i]) / 10.0f, "##0.0");
     file.line(lines[i].label + Number(s, lines[i].mwh, "#####0.0") + " (" + share + " %)|" + share + "|" +

@@ -93,11 +93,10 @@ std::vector<long> PurposeTenths(const PurposeValues& purposes, float total) {
   return SharesInTenths(values, total);
 }
 
-// Per category 1..14 (index 0 unused): its whole share in tenths of a per cent.
-std::vector<long> CategoryTenths(const CategorySums& sums, float total) {
-  std::vector<float> values(kCategoryCount + 1, 0.0f);
-  for (int c = 1; c <= kCategoryCount; ++c) values[static_cast<std::size_t>(c)] = std::max(sums[static_cast<std::size_t>(c)][0], 0.0f);
-  return SharesInTenths(values, total);
+CategoryTotals TotalsOf(const CategorySums& sums) {
+  CategoryTotals totals{};
+  for (int c = 1; c <= kCategoryCount; ++c) totals[static_cast<std::size_t>(c)] = sums[static_cast<std::size_t>(c)][0];
+  return totals;
 }
 
 // The figures the carrier rows (table and block 2a) and block 2b write. The rows and 2b list the same
@@ -128,7 +127,7 @@ WrittenFigures RoundFigures(const CategorySums& sums, const Building& b) {
   w.values = sums;
   w.purposes = b.purposes;
   w.purposeTenths = PurposeTenths(b.purposes, b.total);
-  const std::vector<long> category_tenths = CategoryTenths(sums, b.total);
+  const std::vector<long> category_tenths = CategoryShareTenths(TotalsOf(sums), b.total);
   for (int c = 1; c <= kCategoryCount; ++c) w.tenths[static_cast<std::size_t>(c)][0] = category_tenths[static_cast<std::size_t>(c)];
   if (!(b.total > 0)) return w;
   std::vector<int> shown;
@@ -302,12 +301,9 @@ void WritePurposeChart(DataFile& file, const CertificateSource& s, const Buildin
 void WriteCarrierChart(DataFile& file, const CertificateSource& s, const CategorySums& sums, float total) {
   file.line("$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleEnergonositele");
   if (!(total > 0)) return;
-  CategoryTotals totals{};
-  for (int c = 1; c <= kCategoryCount; ++c) totals[static_cast<std::size_t>(c)] = sums[static_cast<std::size_t>(c)][0];
+  const CategoryTotals totals = TotalsOf(sums);
   const std::vector<std::pair<int, float>> slices = ChartSlices(totals);
-  std::vector<float> values;
-  for (const auto& slice : slices) values.push_back(slice.second);
-  const std::vector<long> tenths = SharesInTenths(values, total);
+  const std::vector<long> tenths = SliceTenths(slices, totals, CategoryShareTenths(totals, total));
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const int k = slices[i].first;
     const std::string share = Tenths(s, tenths[i]);

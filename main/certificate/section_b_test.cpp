@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "main/certificate/carrier_category.h"
+#include "main/certificate/first_page.h"
 #include "main/certificate/section_test_support.h"
 
 namespace certificate {
@@ -83,6 +84,33 @@ TEST_F(SectionTest, SectionBPutsEnvironmentalEnergyAndWasteHeatInBlock2aAndGroup
   const auto gas = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Zemní plyn|"); });
   ASSERT_NE(gas, lines.end());
   EXPECT_TRUE(gas->ends_with("|13.4 %|4.00")) << *gas;
+}
+
+// Eight categories: the six largest have their own slices, and each reads as its row of the table and
+// its line on page 1, though rounding the slices as a set of their own would give the third one 12,6 %.
+TEST_F(SectionTest, SectionBChartAndFirstPageWriteACarrierAsItsRow) {
+  const char* names[] = {"zemní plyn",      "hnědé uhlí",            "propan butan/LPG", "topný olej",
+                         "elektřina ze sítě", "dřevěné peletky", "kusové dřevo a štěpka", "ostatní SZTE"};
+  std::string carriers;
+  for (int i = 0; i < 8; ++i) carriers += Carrier(i + 1, names[i], i < 6 ? "125.45" : "123.65", "");
+  const std::string results = Building(carriers, 8, "1000");
+  const auto lines = Write(results, ',', WriteCertificateSectionB);
+  const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Propan-butan/LPG|"); });
+  ASSERT_NE(row, lines.end());
+  EXPECT_TRUE(row->ends_with("|12,5 %|125,45")) << *row;
+  const auto chart = std::find(lines.begin(), lines.end(), "$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleEnergonositele");
+  const std::vector<std::string> expected = {
+      "Zemní plyn (12,6 %)|12,6|#DB3435",        "Tuhá fosilní paliva (12,6 %)|12,6|#373737",
+      "Propan-butan/LPG (12,5 %)|12,5|#F69431",  "Topný olej (12,5 %)|12,5|#844858",
+      "Elektřina (12,5 %)|12,5|#6A6A6C",         "Dřevěné peletky (12,5 %)|12,5|#62B777",
+      "Zbylé energonositele (24,8 %)|24,8|#808080",
+  };
+  EXPECT_EQ(std::vector<std::string>(chart + 1, lines.end()), expected);
+  const auto page = Write(results, ',', [](DataFile& file, const CertificateSource& s) { WriteCertificateFirstPage(file, s, 0); });
+  const auto shares = std::find(page.begin(), page.end(), "$$__PrvniStranka_2_RozdeleniDodaneEnergie");
+  ASSERT_NE(shares, page.end());
+  EXPECT_EQ(shares[3], "Propan-butan/LPG - 125,5 (12,5 %)|12,5|#F69431");
+  EXPECT_EQ(shares[7], "Zbylé energonositele - 247,3 (24,8 %)|24,8|#808080");
 }
 
 TEST_F(SectionTest, SectionBWithoutDeliveredEnergyKeepsRowsButNoShares) {
