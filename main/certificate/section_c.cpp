@@ -329,8 +329,14 @@ void WritePurposeChart(DataFile& file, const CertificateSource& s, const Buildin
   if (displayable < 0.0001f) displayable = 0;
   const float other = b.purposes[6];
   if (displayable > 0) {
-    const char* label = std::fabs(displayable - other) <= 0.001f ? "Ostatní (" : "Ostatní - zobrazitelná část (";
-    file.line(SliceLine(s, label, displayable * 100 / b.positiveSum, "##0", kPurposeTexts[6].colour));
+    const float share = displayable * 100 / b.positiveSum;
+    // The whole of the other uses is the building line's figure and reads as it does there; the
+    // displayable part is a figure of its own.
+    if (std::fabs(displayable - other) <= 0.001f)
+      file.line(std::string("Ostatní (") + Tenths(s, w.purposeTenths[6]) + " %)|" + Number(s, share, "##0") + "|" +
+                kPurposeTexts[6].colour);
+    else
+      file.line(SliceLine(s, "Ostatní - zobrazitelná část (", share, "##0", kPurposeTexts[6].colour));
   } else if (other < 0) {
     file.line(HiddenLine(kPurposeTexts[6].hidden, kPurposeTexts[6].colour));
   }
@@ -351,7 +357,15 @@ void WriteRemainingGroup(DataFile& file, const CertificateSource& s, const Categ
   else file.line(HiddenLine(text.hidden, text.colour));
 }
 
-void WriteCarrierChart(DataFile& file, const CertificateSource& s, Categories c) {
+// Whether the chart's shares of its positive categories are of the sum the table's shares are of: then a
+// category's slice writes its row's share, so that a carrier reads the same in the table and the chart.
+bool SharesOfTheTable(float chart_sum, float table_sum) {
+  return std::fabs(static_cast<double>(chart_sum) - static_cast<double>(table_sum)) <=
+         1e-6 * std::fabs(static_cast<double>(table_sum));
+}
+
+void WriteCarrierChart(DataFile& file, const CertificateSource& s, Categories c, const WrittenFigures& w,
+                       float positive_sum) {
   file.line("$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleEnergonositele");
   float positive = 0, negative = 0;
   int taking_part = 0;
@@ -362,6 +376,7 @@ void WriteCarrierChart(DataFile& file, const CertificateSource& s, Categories c)
     if (x.delivered > 0 || x.primary[0] != 0) ++taking_part;
   }
   if (!(positive > 0)) return WriteNothingToShow(file);
+  const bool table_shares = SharesOfTheTable(positive, positive_sum);
   for (int slices = 0;;) {
     if (!(slices < 6 || (slices == 6 && taking_part <= 7))) return WriteRemainingGroup(file, s, c, positive, negative);
     const int k = LargestDelivered(c);
@@ -373,8 +388,12 @@ void WriteCarrierChart(DataFile& file, const CertificateSource& s, Categories c)
     }
     const float share = c[static_cast<std::size_t>(k)].primary[0] * 100 / positive;
     const ChartText text = CarrierChartText(k);
-    if (share > 0) file.line(SliceLine(s, text.slice, share, "##0.0", text.colour));
-    else if (share < 0) file.line(HiddenLine(text.hidden, text.colour));
+    if (share > 0 && table_shares) {
+      const std::string written = Tenths(s, w.tenths[static_cast<std::size_t>(k)][0]);
+      file.line(text.slice + written + " %)|" + written + "|" + text.colour);
+    } else if (share > 0) {
+      file.line(SliceLine(s, text.slice, share, "##0.0", text.colour));
+    } else if (share < 0) file.line(HiddenLine(text.hidden, text.colour));
     if (share != 0) ++slices;
     Clear(c[static_cast<std::size_t>(k)]);
   }
@@ -391,7 +410,7 @@ void WriteCertificateSectionC(DataFile& file, const CertificateSource& source) {
   WriteCarrierTable(file, source, categories, written, building.positiveSum);
   WriteBuildingLine(file, source, building, written);
   WritePurposeChart(file, source, building, written);
-  WriteCarrierChart(file, source, categories);
+  WriteCarrierChart(file, source, categories, written, building.positiveSum);
 }
 
 }  // namespace certificate

@@ -120,6 +120,31 @@ TEST_F(SectionTest, SectionCOrdersTheTableAndGroupsTheRestOfTheChart) {
                                       "Zbylé energonositele (12.7 %)|12.7|#808080"}));
 }
 
+// The charts write a carrier and the whole of the other uses as the table and the building line do: gas
+// 50.05 % and electricity 49.95 % of 1000 MWh make 50.1 and 49.9 % as a set, and the other uses' 33.55 %
+// yields to heating's equal remainder (33.35 %) to make 100 %.
+TEST_F(SectionTest, SectionCChartsWriteTheSharesOfTheTableAndTheBuildingLine) {
+  const std::string carriers =
+      Carrier(1, "zemní plyn", "500.5", "500.5", "<Qprim_Heating>333.5</Qprim_Heating><Qprim_Other>167</Qprim_Other>", "1.0") +
+      Carrier(2, "elektřina ze sítě", "190", "499.5", "<Qprim_HotWater>331</Qprim_HotWater><Qprim_Other>168.5</Qprim_Other>",
+              "2.6");
+  const std::string building =
+      "<EnergyRelevantArea>1000</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>1000</Qprim_Total>"
+      "<Qprim_Heating_InclAuxE>333.5</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>331</Qprim_HotWater_InclAuxE>"
+      "</PrimaryEnergy><EnergyCarriers><TotNumber>2</TotNumber>" + carriers + "</EnergyCarriers></evlBuilding>";
+  const auto lines = Write(building, '.', WriteCertificateSectionC);
+  ASSERT_GE(lines.size(), 13u);
+  EXPECT_TRUE(lines[2].ends_with("|50.1 %|500.50")) << lines[2];
+  EXPECT_TRUE(lines[3].ends_with("|49.9 %|499.50")) << lines[3];
+  EXPECT_TRUE(lines[5].starts_with("33.4 %|334|333.50|")) << lines[5];
+  EXPECT_TRUE(lines[5].ends_with("|33.5 %|335|335.50|100.0 %|1000|1000.00")) << lines[5];
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.end()),
+            (std::vector<std::string>{"Vytápění (33.4 %)|33|#DB3435", "Příprava teplé vody (33.1 %)|33|#FCDA05",
+                                      "Ostatní (33.5 %)|34|#5B9BD5",
+                                      "$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleEnergonositele",
+                                      "Zemní plyn (50.1 %)|50.1|#DB3435", "Elektřina (49.9 %)|49.9|#6A6A6C"}));
+}
+
 TEST_F(SectionTest, SectionCWithoutPositivePrimaryEnergyShowsNoSharesAndNoCharts) {
   const auto lines =
       Write(Building(Carrier(1, "zemní plyn", "25", "-1", "<Qprim_Heating>-1</Qprim_Heating>", "1.0"), 1), ',',
