@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/rounded_parts.h"
+
 namespace certificate {
 
-// The exact values rounded to whole units so that they make `target`: each is rounded down and the
-// missing units go to the largest remainders (the earlier value on a tie); a surplus is taken back from
-// the smallest remainders first.
-[[nodiscard]] std::vector<long> RoundToTarget(const std::vector<double>& exact, long target);
+// Whole units that make a target, largest remainders first (common/rounded_parts.h).
+using common::RoundToTarget;
 
 // The parts of a line or a column that lists them under their total, as they are to be written with
 // `mask`: when they make the total to within half a unit of the mask's last place, they are rounded to

@@ -106,6 +106,30 @@ TEST(ReferenceProtocolLinesTest, RowsSumAndRequirement) {
   EXPECT_EQ(lines.back(), "\\par }");
 }
 
+// Rows whose losses end in half a hundredth: each rounded on its own they would make 0,01 W/K more
+// than the sum as written; as one set they make it, the earlier row taking the hundredth.
+TEST(ReferenceProtocolLinesTest, RowsAsWrittenMakeTheSumAsWritten) {
+  ReferenceBuildingData data = SmallBuilding();
+  data.constructions = {{"Obvodová stěna", "WALL", 643.65f, 0.3f, 193.095f},
+                        {"Okno", "WINDOW", 60.75f, 1.5f, 91.125f},
+                        {"Střecha", "ROOF", 150, 0.24f, 36}};
+  data.envelope_area = 854.4f;
+  const std::vector<std::string> lines = ReferenceProtocolLines(data, {-15, 20, true}, ',');
+  const auto from = std::find(lines.begin(), lines.end(), "\\pard\\tx0\\tx300\\tx4050\\tx5700\\tx7000\\tx8100");
+  ASSERT_NE(from, lines.end());
+  const std::vector<std::string> rows(from + 1, from + 8);
+  const std::vector<std::string> expected = {
+      P18 + "Obvodová stěna" + T + " 643,65" + T + "0,30" + T + "1,00" + T + " 193,10",
+      P18 + "Okno" + T + " 60,75" + T + "1,50" + T + "1,00" + T + " 91,12",
+      P18 + "Střecha" + T + " 150,00" + T + "0,24" + T + "1,00" + T + " 36,00",
+      "\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ",
+      P18 + "Tepelné vazby" + T + "  ---" + T + " ---" + T + " ---" + T + " 17,09",
+      "\\par \\plain\\f5\\fs2\\ql\\ulnone \\tab ",
+      "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\b Součet:" + T + " 854,40" + T + T + T + " 337,31",
+  };
+  EXPECT_EQ(rows, expected);
+}
+
 // A name of sixty and more characters is cut to what ends before the area column, so that its row's
 // numbers stand on the stops of the rows above and below it; a short name stays whole.
 TEST(ReferenceProtocolLinesTest, LongNameKeepsItsRowOnTheColumns) {

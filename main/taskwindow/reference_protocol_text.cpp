@@ -6,6 +6,7 @@
 #include "calc/protocol/protocol_columns.h"
 #include "common/envelope_requirement.h"
 #include "common/file_paths.h"
+#include "common/rounded_parts.h"
 #include "common/string_table.h"
 #include "main/taskwindow/reference_protocol.h"
 #include "main/taskwindow/task_tree_results.h"
@@ -88,6 +89,7 @@ class ProtocolBuilder {
 
   // The construction rows and their sum S.
   void envelope() {
+    roundColumns();
     add("\\pard\\tx0\\tx300\\tx3900\\tx5300\\tx7000\\tx7800");
     add(kP18B + str(9072) + kT + str(1335) + kT + str(9070) + kT + str(9071) + kT + str(9073));
     add("\\par \\plain\\f5\\fs2\\ql\\ulnone \\tab ");
@@ -97,12 +99,9 @@ class ProtocolBuilder {
     for (const ReferenceEnvelopeRow& row : data_.replaced_openings) {
       if (row.un20 * row.area == 0) continue;
       add("\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab " + platform::rtf::escape_text(ColumnName(row.name, {14})) + " \\tab\\fs18 " + values(row));
-      sum_ += row.htn;
     }
     add("\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ");
-    const float bridges = 0.02f * data_.envelope_area;
-    sum_ += bridges;
-    add(kP18 + str(6079) + kT + "  ---" + kT + " ---" + kT + " ---" + kT + Grouped(bridges, sep_));
+    add(kP18 + str(6079) + kT + "  ---" + kT + " ---" + kT + " ---" + kT + Grouped(shown_htn_.back(), sep_));
     add("\\par \\plain\\f5\\fs2\\ql\\ulnone \\tab ");
     add(kP18B + str(9074) + kT + Grouped(data_.envelope_area, sep_) + kT + kT + kT + Grouped(sum_, sep_));
     add(kP18);
@@ -132,10 +131,34 @@ class ProtocolBuilder {
  private:
   void add(std::string line) { lines_.push_back(std::move(line)); }
 
-  std::string values(const ReferenceEnvelopeRow& row) const {
+  // True for a row that is written with its numbers and counts in the sum S.
+  static bool Counted(const ReferenceEnvelopeRow& row, bool construction) {
+    if (row.un20 * row.area == 0) return false;
+    if (!construction) return true;
+    const bool curtain_wall = platform::text::trim_blanks(row.group_code) == kCurtainWall;
+    return !curtain_wall || Has(row.name, kTransparentMark) || Has(row.name, kOpaqueMark);
+  }
+
+  // The rows stand above their sum: their losses (and their areas, when they make the envelope's) are
+  // rounded as one set, so that the column as written makes the sum as written.
+  void roundColumns() {
+    std::vector<float> areas, htn;
+    for (const ReferenceEnvelopeRow& row : data_.constructions)
+      if (Counted(row, true)) areas.push_back(row.area), htn.push_back(row.htn);
+    for (const ReferenceEnvelopeRow& row : data_.replaced_openings)
+      if (Counted(row, false)) areas.push_back(row.area), htn.push_back(row.htn);
+    htn.push_back(0.02f * data_.envelope_area);
+    sum_ = 0;
+    for (const float h : htn) sum_ += h;
+    shown_area_ = common::PartsMakingTotal(areas, data_.envelope_area, 2);
+    shown_htn_ = common::PartsMakingTotal(htn, sum_, 2);
+  }
+
+  std::string values(const ReferenceEnvelopeRow& row) {
     const float b = row.htn / (row.un20 * row.area);
-    return Grouped(row.area, sep_) + kT + PatternNumber(row.un20, 2, sep_) + kT + PatternNumber(b, 2, sep_) + kT +
-           Grouped(row.htn, sep_);
+    const std::size_t k = next_++;
+    return Grouped(shown_area_[k], sep_) + kT + PatternNumber(row.un20, 2, sep_) + kT + PatternNumber(b, 2, sep_) + kT +
+           Grouped(shown_htn_[k], sep_);
   }
 
   // A curtain wall comes as its heading (a line with a colon, adding nothing) and its parts.
@@ -150,12 +173,13 @@ class ProtocolBuilder {
     }
     const std::string name = transparent ? str(17547) : opaque ? str(17548) : platform::rtf::escape_text(ColumnName(row.name, {}));
     add(kP18 + name + kT + values(row));
-    sum_ += row.htn;
   }
 
   const ReferenceBuildingData& data_;
   char sep_;
   float sum_ = 0;
+  std::vector<float> shown_area_, shown_htn_;  // the counted rows' figures as written, the bridges last
+  std::size_t next_ = 0;
   std::vector<std::string> lines_;
 };
 
