@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -93,6 +94,35 @@ TEST_F(PvProtocolTest, ExampleWithPhotovoltaicsWritesProtocolAndHourTable) {
   ASSERT_GE(progress.size(), 8761u);
   EXPECT_EQ(progress[0], 0);
   for (int n = 1; n <= 8760; ++n) ASSERT_EQ(progress[static_cast<std::size_t>(n)], n);
+}
+
+// A specialist adds up the system's month table: the incident energy and the production of the months,
+// as written, make the year's figures as written below them.
+TEST_F(PvProtocolTest, TheMonthsAsWrittenMakeTheYearAsWritten) {
+  const std::string base = copyExample("DvouzonovyDum");
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  const std::string protocol = Utf8File(out(base));
+  const auto number = [](const std::string& text) { return std::stod(std::regex_replace(text, std::regex(","), ".")); };
+  const std::regex month_row(R"(\\tab (\d+) \\tab ([0-9,]+) \\tab ([0-9,]+) \\tab [0-9,]+\r?$)");
+  const std::regex year_line(R"(\(10x FV panel\): \\tab ([0-9,]+) kWh/rok)");
+  double incident = 0, production = 0;
+  int months = 0;
+  std::vector<double> years;
+  std::istringstream lines(protocol);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, month_row) && std::stoi(m[1]) == months + 1) {
+      ++months;
+      incident += number(m[2]);
+      production += number(m[3]);
+    } else if (months == 12 && std::regex_search(line, m, year_line)) {
+      years.push_back(number(m[1]));
+    }
+  }
+  ASSERT_EQ(months, 12);
+  ASSERT_EQ(years.size(), 2u);
+  EXPECT_NEAR(incident, years[0], 0.001);
+  EXPECT_NEAR(production, years[1], 0.001);
 }
 
 TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {

@@ -5,8 +5,10 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 #include "common/numeric.h"
+#include "common/rounded_parts.h"
 #include "common/string_table.h"
 #include "main/protocols/charts/hourly_results.h"
 #include "main/protocols/charts/solar_charts.h"
@@ -153,9 +155,13 @@ class PvUse {
     text_.Line(std::string(rtf::kTableHeading) + str(23319) + " \\tab " + str(23373) + " \\tab " + str(23374));
     text_.Line(rtf::kSpacer6);
     text_.Line("\\pard\\tx0\\tx1300\\tx3000\\tx6200");
+    // The months' shares of the year are shares of one whole: rounded as one set, they make 100 %.
+    std::vector<float> shares;
+    for (const float v : d.monthly) shares.push_back(v * 100 / d.year);
+    shares = common::PartsMakingTotal(shares, 100.0f, 1);
     for (std::size_t m = 0; m < 12; ++m)
       text_.Line(std::string(rtf::kNormal) + std::to_string(m + 1) + " \\tab " + F(d.monthly[m], "#######0.00") +
-                 " \\tab " + F(d.monthly[m] * 100 / d.year, "#######0.0"));
+                 " \\tab " + F(shares[m], "#######0.0"));
     text_.Line(rtf::kPar);
     text_.Line("\\pard\\tx0\\tx300\\tx5300");
     text_.Line(std::string(rtf::kBoldUnderlined) + str(23375) + " \\tab " + F(d.year / 1000, "###########0.000") + " MWh");

@@ -13,8 +13,10 @@ SolarSystemYear ComputeSolarSystemYear(const ClimateYear& climate, int block, pl
                                        const HourProgress& progress) {
   SolarSystemYear year;
   const auto units = static_cast<float>(size.units);
-  float month_production = 0;
-  float month_incident = 0;
+  // The month sums run in double precision: the year's figure of the protocol is the sum of the same
+  // hours, and in single precision the two would drift apart by more than the last printed place.
+  double month_production = 0;
+  double month_incident = 0;
   int n = 0;
   for (int d = 1; d <= 365; ++d) {
     const MonthDay date = *DayToMonthAndDay(d);
@@ -43,8 +45,8 @@ SolarSystemYear ComputeSolarSystemYear(const ClimateYear& climate, int block, pl
       if (progress) progress(n);
       const int month = common::MonthOfHour(n);
       if (n == common::kMonthEndHour[static_cast<std::size_t>(month - 1)]) {
-        year.monthly_production[static_cast<std::size_t>(month - 1)] += month_production / 1000;
-        year.monthly_incident[static_cast<std::size_t>(month - 1)] += month_incident / 1000;
+        year.monthly_production[static_cast<std::size_t>(month - 1)] += static_cast<float>(month_production / 1000);
+        year.monthly_incident[static_cast<std::size_t>(month - 1)] += static_cast<float>(month_incident / 1000);
         month_production = 0;
         month_incident = 0;
       }

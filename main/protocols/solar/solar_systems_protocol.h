@@ -14,6 +14,7 @@
 #include "common/file_name_lookup.h"
 #include "common/hourly_csv_readers.h"
 #include "common/numeric.h"
+#include "common/rounded_parts.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
@@ -270,19 +271,26 @@ class SolarSystemsProtocol {
 
     const std::string count = " (" + std::to_string(panels) + "x " + str(t_.unit_name) + ")";
     productionCharts(year->output, count);
+    double incident_sum = 0, production_sum = 0;
+    for (float e : year->plane_irradiance) incident_sum += surface * e * static_cast<float>(panels);
+    for (float p : year->output) production_sum += p;
+    const auto incident = static_cast<float>(incident_sum);
+    const auto production = static_cast<float>(production_sum);
+    // The months stand above their year: rounded as one set, they make the year as it is written.
+    const std::vector<float> shown_incident = common::PartsMakingTotal(
+        std::vector<float>(year->monthly_incident.begin(), year->monthly_incident.end()), incident / 1000, 2);
+    const std::vector<float> shown_production = common::PartsMakingTotal(
+        std::vector<float>(year->monthly_production.begin(), year->monthly_production.end()), production / 1000, 2);
     monthTableHead();
-    for (int m = 0; m < 12; ++m) {
-      const float incident = year->monthly_incident[m];
-      const float production = year->monthly_production[m];
-      text_.Line(std::string(rtf::kNormal) + std::to_string(m + 1) + " \\tab " + F(incident, "#######0.00") + " \\tab " +
-                 F(production, "#######0.00") + " \\tab " +
-                 (incident != 0 ? F(production * 100 / incident, "#######0.0") : std::string("-----")));
+    for (std::size_t m = 0; m < 12; ++m) {
+      const float month_incident = year->monthly_incident[m];
+      const float month_production = year->monthly_production[m];
+      text_.Line(std::string(rtf::kNormal) + std::to_string(m + 1) + " \\tab " + F(shown_incident[m], "#######0.00") +
+                 " \\tab " + F(shown_production[m], "#######0.00") + " \\tab " +
+                 (month_incident != 0 ? F(month_production * 100 / month_incident, "#######0.0") : std::string("-----")));
     }
     text_.Line(rtf::kPar);
     text_.Line("\\pard\\tx0\\tx300\\tx5800");
-    float incident = 0;
-    for (float e : year->plane_irradiance) incident += surface * e * static_cast<float>(panels);
-    const float production = std::accumulate(year->output.begin(), year->output.end(), 0.0f);
     text_.Line(std::string(rtf::kNormal) + str(t_.incident_annual) + count + ": \\tab " + F(incident / 1000, "###########0.00") + " " +
                kKwhPerYear);
     text_.Line(std::string(rtf::kUnderlined) + str(t_.annual) + count + ": \\tab " + F(production / 1000, "###########0.00") +
@@ -319,10 +327,15 @@ class SolarSystemsProtocol {
     text_.Line(rtf::kSpacer6);
     text_.Line("\\pard\\tx0\\tx1300\\tx3000\\tx6200");
     const float annual = std::accumulate(building_.monthly.begin(), building_.monthly.end(), 0.0f);
-    for (int m = 0; m < 12; ++m) {
-      const float v = building_.monthly[m];
-      text_.Line(std::string(rtf::kNormal) + std::to_string(m + 1) + " \\tab " + F(v, "#######0.00") + " \\tab " +
-                 (annual > 0 ? F(v * 100 / annual, "#######0.0") : std::string("---")));
+    // The months make the year as written, and their shares 100 %.
+    const std::vector<float> months(building_.monthly.begin(), building_.monthly.end());
+    const std::vector<float> shown = common::PartsMakingTotal(months, annual, 2);
+    std::vector<float> shares;
+    for (const float v : months) shares.push_back(annual > 0 ? v * 100 / annual : 0.0f);
+    shares = common::PartsMakingTotal(shares, 100.0f, 1);
+    for (std::size_t m = 0; m < 12; ++m) {
+      text_.Line(std::string(rtf::kNormal) + std::to_string(m + 1) + " \\tab " + F(shown[m], "#######0.00") + " \\tab " +
+                 (annual > 0 ? F(shares[m], "#######0.0") : std::string("---")));
     }
     text_.Line(rtf::kPar);
     text_.Line(t_.building_total_tabs);
