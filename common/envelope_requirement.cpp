@@ -1,5 +1,7 @@
 #include "common/envelope_requirement.h"
 
+#include "platform/text/decimal_text.h"
+
 namespace common {
 
 float AverageTransmittanceLimit(bool new_residential, float area, float volume) {
@@ -19,8 +21,9 @@ float RequiredAverageTransmittance(float uem_n20, float limit, float interior_te
 
 int EnvelopeClassOf(float uem, float uem_n) {
   for (std::size_t c = 0; c < kEnvelopeClassFactors.size(); ++c) {
-    const float limit = kEnvelopeClassFactors[c] * uem_n;
-    if (uem <= limit) return static_cast<int>(c);
+    // The limit as a hand calculation forms it: 0.33 against 0.75 × 0.44 is class B, although the
+    // single-precision product lies a hair below the single 0.33.
+    if (platform::text::not_above_decimal_product(uem, kEnvelopeClassFactors[c], uem_n)) return static_cast<int>(c);
   }
   return static_cast<int>(kEnvelopeClassFactors.size());
 }

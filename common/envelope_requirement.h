@@ -19,8 +19,9 @@ inline constexpr std::array<float, 6> kEnvelopeClassFactors = {0.5f, 0.75f, 1.0f
 // below 18 or above 22 °C, multiplied by 16 / (θim − 4). The caller keeps θim above 4.
 [[nodiscard]] float RequiredAverageTransmittance(float uem_n20, float limit, float interior_temperature);
 
-// The class of Uem against Uem,N: 0 (A) to 6 (G), the first limit k × Uem,N (single precision) that Uem
-// does not exceed.
+// The class of Uem against Uem,N: 0 (A) to 6 (G), the first limit k × Uem,N that Uem does not exceed,
+// the product and the comparison in decimal of the values' seven-digit texts (a value on a limit
+// belongs to the better class, as by hand).
 [[nodiscard]] int EnvelopeClassOf(float uem, float uem_n);
 
 }  // namespace common

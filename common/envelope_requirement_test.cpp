@@ -33,6 +33,11 @@ TEST(EnvelopeRequirement, ClassesEndAtTheirLimits) {
   EXPECT_EQ(EnvelopeClassOf(1.00f, 0.50f), 4);
   EXPECT_EQ(EnvelopeClassOf(1.25f, 0.50f), 5);
   EXPECT_EQ(EnvelopeClassOf(1.20f, 0.40f), 6);
+  // Limits by hand where the single-precision product lies a hair below the value.
+  EXPECT_EQ(EnvelopeClassOf(0.33f, 0.44f), 1);  // 0.75 x 0.44
+  EXPECT_EQ(EnvelopeClassOf(0.34f, 0.44f), 2);
+  EXPECT_EQ(EnvelopeClassOf(0.66f, 0.44f), 3);  // 1.5 x 0.44
+  EXPECT_EQ(EnvelopeClassOf(1.20f, 0.48f), 5);  // 2.5 x 0.48
 }
 
 }  // namespace

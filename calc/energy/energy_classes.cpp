@@ -31,9 +31,13 @@ std::string ClassText(int number, bool letters) {
 std::string Classify(const Multipliers& m, bool rounded, bool letters, float value, float reference) {
   int number = 1;
   for (int tenths : m) {
-    double boundary = Boundary(tenths, reference);
-    if (rounded) boundary = RoundViaText(static_cast<float>(boundary));
-    if (value <= boundary) break;
+    if (rounded) {
+      if (value <= RoundViaText(static_cast<float>(Boundary(tenths, reference)))) break;
+    } else if (platform::text::not_above_decimal_product(value, tenths / 10.0, reference)) {
+      // On the boundary as a hand calculation finds it: 0.36 against 0.9 × 0.40 is class B, although
+      // the binary product lies a hair below the single 0.36.
+      break;
+    }
     ++number;
   }
   return ClassText(number, letters);

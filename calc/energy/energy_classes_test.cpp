@@ -23,6 +23,21 @@ TEST(EnergyClasses, ExactBoundariesBelongToTheBetterClass) {
   EXPECT_EQ(ClassLetterLighting(true, 1.1f, 1.0f), "D");
 }
 
+TEST(EnergyClasses, TransmittanceOnABoundaryAsByHand) {
+  // Two-decimal values whose single-precision product lies a hair below the boundary by hand.
+  struct Case {
+    float uem, reference;
+    const char* letter;
+  } cases[] = {
+      {0.36f, 0.40f, "B"},  // 0.9 x 0.40
+      {0.37f, 0.40f, "C"},
+      {0.63f, 0.90f, "A"},  // 0.7 x 0.90
+      {0.30f, 0.25f, "C"},  // 1.2 x 0.25
+      {0.85f, 0.50f, "D"},  // 1.7 x 0.50
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClassLetter(c.uem, c.reference), c.letter) << c.uem << " / " << c.reference;
+}
+
 TEST(EnergyClasses, RoundedBoundaries) {
   EXPECT_EQ(ClassLetterRounded(true, 70.0f, 100.0f), "A");
   EXPECT_EQ(ClassLetterRounded(true, 71.0f, 100.0f), "B");

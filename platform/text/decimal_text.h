@@ -32,6 +32,12 @@ enum class HalfRounding { kAwayFromZero, kToEven };
 // the program agree. A half goes away from zero (as a display pattern rounds) or to the even digit.
 double round_decimal_text(double value, int decimals, HalfRounding half);
 
+// Whether `value` does not exceed `factor` × `reference`, each read as its decimal text of seven
+// significant digits (the digits a single holds) and the product formed exactly in decimal: 0.36 against
+// 0.9 × 0.40 is equal, as a hand calculation finds, although the binary product lies a hair below 0.36.
+// A value or factor that is not finite compares as the binary numbers do.
+bool not_above_decimal_product(double value, double factor, double reference);
+
 // The text with its "." replaced by `separator`.
 std::string with_decimal_separator(std::string text, char separator);
 

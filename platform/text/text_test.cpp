@@ -167,5 +167,24 @@ TEST_F(CzechProcessLocale, ParseTakesOnlyWholePointTexts) {
     EXPECT_FALSE(parse_decimal(bad).has_value()) << '"' << bad << '"';
 }
 
+TEST(DecimalProduct, ComparesTheSevenDigitTextsExactly) {
+  struct Case {
+    float value, factor, reference;
+    bool not_above;
+  } cases[] = {
+      {0.36f, 0.9f, 0.40f, true},   // equal by hand; the single product 0.9f * 0.40f lies below 0.36f
+      {0.36f, 0.9f, 0.39f, false},
+      {0.33f, 0.75f, 0.44f, true},
+      {0.3300001f, 0.75f, 0.44f, false},
+      {-0.36f, 0.9f, -0.40f, true},
+      {0.0f, 0.5f, 0.0f, true},
+      {1e-30f, 2.0f, 1e10f, true},  // too far apart for a power of ten: compared as they are
+      {1e10f, 2.0f, 1e-30f, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(not_above_decimal_product(c.value, c.factor, c.reference), c.not_above)
+        << c.value << " <= " << c.factor << " x " << c.reference;
+}
+
 }  // namespace
 }  // namespace platform::text
