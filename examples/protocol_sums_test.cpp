@@ -94,6 +94,12 @@ bool StartsWith(const std::string& text, std::string_view prefix) { return text.
 // what the protocol leaves unlisted is allowed for the Singles' rounding of the sums.
 double Tolerance(std::size_t lines, double total) { return 0.0005 * static_cast<double>(lines + 1) + 0.011 + 1e-5 * std::fabs(total); }
 
+// The last digit a protocol value shows: three decimals, at most seven significant digits (a Single's).
+double LastDigit(double value) {
+  const double magnitude = std::fabs(value);
+  return magnitude < 1000 ? 0.001 : std::pow(10.0, std::floor(std::log10(magnitude)) - 6);
+}
+
 // The lines from the one starting with `heading` up to the next line starting with any of `ends`.
 std::vector<Line> Section(const std::vector<std::string>& text, std::size_t from, std::initializer_list<std::string_view> ends) {
   std::vector<Line> lines;
@@ -109,6 +115,7 @@ std::vector<Line> Section(const std::vector<std::string>& text, std::size_t from
 struct Sum {
   double parts = 0;
   std::size_t count = 0;
+  double rounding = 0;  // half the last shown digit of each part
   std::optional<double> total;
 };
 
@@ -124,6 +131,7 @@ Sum SumOf(const std::vector<Line>& lines, std::initializer_list<std::string_view
     for (std::string_view part : parts)
       if (StartsWith(line.label, part)) {
         sum.parts += *line.value;
+        sum.rounding += LastDigit(*line.value) / 2;
         ++sum.count;
         break;
       }
@@ -135,6 +143,13 @@ void ExpectReconciles(const Sum& sum, const std::string& what) {
   ASSERT_TRUE(sum.total) << what << ": no total";
   EXPECT_GT(sum.count, 0u) << what;
   EXPECT_NEAR(sum.parts, *sum.total, Tolerance(sum.count, *sum.total)) << what;
+}
+
+// The delivered energy's total and its lines are summed alike from the same hours: the lines as shown
+// make the total as shown to within its last digit.
+void ExpectReconcilesToTheLastDigit(const Sum& sum, const std::string& what) {
+  ExpectReconciles(sum, what);
+  if (sum.total) EXPECT_NEAR(sum.parts, *sum.total, sum.rounding + LastDigit(*sum.total)) << what;
 }
 
 
@@ -155,7 +170,7 @@ void CheckCalculationProtocol(const fs::path& path) {
       const auto lines = Section(text, i, {"Zóna č.", "SOUHRN PRO BUDOVU", "Nevytápěný prostor"});
       const Sum delivered = SumOf(lines, {"Dodaná energie na", "Pomocná energie", "Ostatní dodaná energie"},
                                   "Celková dodaná energie zóny:");
-      ExpectReconciles(delivered, heading);
+      ExpectReconcilesToTheLastDigit(delivered, heading);
       if (delivered.total) zones_total += *delivered.total;
       for (const Line& line : lines)
         if (line.label == "Potřeba tepla na vytápění:" && line.value) zone_heating.push_back(*line.value);
@@ -167,7 +182,7 @@ void CheckCalculationProtocol(const fs::path& path) {
       const auto lines = Section(text, i, {"}"});
       const Sum delivered = SumOf(lines, {"Dodaná energie na", "Pomocná energie", "Ostatní dodaná energie"},
                                   "Celková dodaná energie Q,fuel:");
-      ExpectReconciles(delivered, "dodaná energie budovy");
+      ExpectReconcilesToTheLastDigit(delivered, "dodaná energie budovy");
       building_total = delivered.total;
       const Sum primary = SumOf(lines,
                                 {"Neobnovitelná primární energie na", "Neobnovitelná primární energie z",
@@ -198,6 +213,8 @@ void CheckCalculationProtocol(const fs::path& path) {
         if (!total) {
           if (cells[0] == "elektřina z FV užitá v budově") pv_used = row[0];
           if (cells[0] == "elektřina z FV exportovaná") pv_exported = row[1] / Number(cells[1]).value_or(NAN);
+          // A carrier at f,pN 1,00 shows its delivered energy twice.
+          if (Number(cells[1]) == 1.0) EXPECT_NEAR(row[0], row[1], 0.01) << cells[0] << ": Q,fuel a E,pN";
           for (std::size_t c = 0; c < 3; ++c) sums[c] += row[c];
           ++carrier_rows;
           continue;

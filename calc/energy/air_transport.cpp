@@ -232,7 +232,7 @@ void ResetAirTransportHour(Zone& zone) {
 }
 
 // Sets the current-hour field, adds it to its months and returns it.
-float Book(float& hour_field, Monthly13& months, int month, float energy) {
+float Book(float& hour_field, MonthlySum13& months, int month, float energy) {
   hour_field = energy;
   AddHourToMonthly(months, month, energy);
   return energy;

@@ -28,15 +28,22 @@ void SumMonthsToYear(std::initializer_list<Monthly13*> arrays) {
   for (Monthly13* a : arrays) SumMonthsToYear(*a);
 }
 
+// The same for sums of delivered energy, in double.
+void SumMonthsToYear(MonthlySum13& values) { values[0] = YearOfMonths(values); }
+
+void SumMonthsToYear(std::initializer_list<MonthlySum13*> arrays) {
+  for (MonthlySum13* a : arrays) SumMonthsToYear(*a);
+}
+
 void ZoneArraysToYear(Zone& z) {
-  SumMonthsToYear({&z.QfuelG_total, &z.QelCHP_FinExport, &z.QelCHPproExport, &z.Qfv_FinExport, &z.QfvProExport,
-                   &z.Qfuel, &z.QelCHP, &z.QfuelAuxS, &z.QfuelAuxF, &z.QfuelAuxRH, &z.QfuelAuxW, &z.QfuelAuxC,
-                   &z.QfuelAuxH, &z.QfuelA, &z.QfuelF_chlaz, &z.QfuelF_vytap, &z.QfuelF_total, &z.QfuelDehum,
-                   &z.QDehum_distr, &z.QDehum_nd, &z.QfuelHum, &z.QHum_distr, &z.QHum_nd, &z.QfuelC_okoli,
-                   &z.QfuelC_solar, &z.QfuelC_total, &z.QC_distr, &z.QfuelH_odpad, &z.QfuelH_okoli, &z.QfuelH_solar,
-                   &z.QfuelH_total, &z.QH_distr, &z.QfuelW_fv, &z.QfuelW_odpad, &z.QfuelW_okoli, &z.QfuelW_solar,
-                   &z.QfuelW_total, &z.QW_distr, &z.QW_cirk, &z.QW_need, &z.QfuelAppl, &z.QfuelL, &z.Qfv, &z.Qsc,
-                   &z.QscIni, &z.Qc, &z.Qh});
+  SumMonthsToYear({&z.QelCHP_FinExport, &z.QelCHPproExport, &z.Qfv_FinExport, &z.QfvProExport, &z.QelCHP,
+                   &z.QDehum_distr, &z.QDehum_nd, &z.QHum_distr, &z.QHum_nd, &z.QfuelC_okoli, &z.QfuelC_solar,
+                   &z.QC_distr, &z.QfuelH_odpad, &z.QfuelH_okoli, &z.QfuelH_solar, &z.QH_distr, &z.QfuelW_fv,
+                   &z.QfuelW_odpad, &z.QfuelW_okoli, &z.QfuelW_solar, &z.QW_distr, &z.QW_cirk, &z.QW_need,
+                   &z.QfuelAppl, &z.Qfv, &z.Qsc, &z.QscIni, &z.Qc, &z.Qh});
+  SumMonthsToYear({&z.QfuelG_total, &z.Qfuel, &z.QfuelAuxS, &z.QfuelAuxF, &z.QfuelAuxRH, &z.QfuelAuxW,
+                   &z.QfuelAuxC, &z.QfuelAuxH, &z.QfuelA, &z.QfuelF_chlaz, &z.QfuelF_vytap, &z.QfuelF_total,
+                   &z.QfuelDehum, &z.QfuelHum, &z.QfuelC_total, &z.QfuelH_total, &z.QfuelW_total, &z.QfuelL});
 }
 
 // The arrays of the cooling sources' own heat sources are not part of the years.
@@ -80,12 +87,13 @@ bool GeneratorRuleOn(RunContext& rc, int variant) {
   return false;
 }
 
-// The delivered-energy fields of the record that every variant sums.
-std::vector<Monthly13*> CommonFields(Building& b) {
-  return {&b.sum_QfuelL,    &b.sum_QfuelApp,   &b.sum_QW_need,    &b.sum_QfuelW,     &b.sum_QfuelH,
-          &b.sum_QfuelC,    &b.sum_QRH_need,   &b.sum_QfuelRH,    &b.sum_QfuelF,     &b.sum_QfuelAuxH,
-          &b.sum_QfuelAuxC, &b.sum_QfuelAuxW,  &b.sum_QfuelAuxF,  &b.sum_QfuelAuxRH, &b.sum_QfuelA,
-          &b.sum_Qfuel};
+// The fields of the record that every variant sums: the appliances and the needs as Singles, the
+// delivered energy in double.
+std::vector<Monthly13*> CommonFields(Building& b) { return {&b.sum_QfuelApp, &b.sum_QW_need, &b.sum_QRH_need}; }
+std::vector<MonthlySum13*> DeliveredFields(Building& b) {
+  return {&b.sum_QfuelL,    &b.sum_QfuelW,    &b.sum_QfuelH,     &b.sum_QfuelC, &b.sum_QfuelRH,
+          &b.sum_QfuelF,    &b.sum_QfuelAuxH, &b.sum_QfuelAuxC,  &b.sum_QfuelAuxW, &b.sum_QfuelAuxF,
+          &b.sum_QfuelAuxRH, &b.sum_QfuelA,   &b.sum_Qfuel};
 }
 
 // The fields of own production, waste heat and generators: the evaluated building's only.
@@ -96,26 +104,26 @@ std::vector<Monthly13*> EvaluatedOnlyFields(Building& b) {
 }
 
 void AddCommonLines(Building& b, const Zone& z, std::size_t m) {
-  AddSingle(b.sum_QfuelL[m], z.QfuelL[m]);
+  b.sum_QfuelL.Add(m, z.QfuelL.Sum(m));
   AddSingle(b.sum_QfuelApp[m], z.QfuelAppl[m]);
   AddSingle(b.sum_QW_need[m], static_cast<double>(z.QW_need[m]) + z.QW_cirk[m]);
-  AddSingle(b.sum_QfuelW[m], z.QfuelW_total[m]);
-  AddSingle(b.sum_QfuelH[m], z.QfuelH_total[m]);
-  AddSingle(b.sum_QfuelC[m], z.QfuelC_total[m]);
+  b.sum_QfuelW.Add(m, z.QfuelW_total.Sum(m));
+  b.sum_QfuelH.Add(m, z.QfuelH_total.Sum(m));
+  b.sum_QfuelC.Add(m, z.QfuelC_total.Sum(m));
   AddSingle(b.sum_QRH_need[m], static_cast<double>(z.QHum_nd[m]) + z.QDehum_nd[m]);
-  AddSingle(b.sum_QfuelRH[m], static_cast<double>(z.QfuelHum[m]) + z.QfuelDehum[m]);
-  AddSingle(b.sum_QfuelF[m], z.QfuelF_total[m]);
-  AddSingle(b.sum_QfuelAuxH[m], z.QfuelAuxH[m]);
-  AddSingle(b.sum_QfuelAuxC[m], z.QfuelAuxC[m]);
-  AddSingle(b.sum_QfuelAuxW[m], z.QfuelAuxW[m]);
-  AddSingle(b.sum_QfuelAuxF[m], z.QfuelAuxF[m]);
-  AddSingle(b.sum_QfuelAuxRH[m], z.QfuelAuxRH[m]);
-  AddSingle(b.sum_QfuelA[m], z.QfuelA[m]);
-  AddSingle(b.sum_Qfuel[m], z.Qfuel[m]);
+  b.sum_QfuelRH.Add(m, z.QfuelHum.Sum(m) + z.QfuelDehum.Sum(m));
+  b.sum_QfuelF.Add(m, z.QfuelF_total.Sum(m));
+  b.sum_QfuelAuxH.Add(m, z.QfuelAuxH.Sum(m));
+  b.sum_QfuelAuxC.Add(m, z.QfuelAuxC.Sum(m));
+  b.sum_QfuelAuxW.Add(m, z.QfuelAuxW.Sum(m));
+  b.sum_QfuelAuxF.Add(m, z.QfuelAuxF.Sum(m));
+  b.sum_QfuelAuxRH.Add(m, z.QfuelAuxRH.Sum(m));
+  b.sum_QfuelA.Add(m, z.QfuelA.Sum(m));
+  b.sum_Qfuel.Add(m, z.Qfuel.Sum(m));
 }
 
-// Fuel F and electricity E of the zone's cogeneration sources in month m, held as Singles like every
-// other running sum of the record: each source's fuel and electricity added at once, then rounded.
+// Fuel F and electricity E of the zone's cogeneration sources in month m, held as Singles like the
+// record's other sums of own production: each source's fuel and electricity added at once, then rounded.
 struct CogenerationMonth {
   float fuel = 0;
   float electricity = 0;
@@ -164,10 +172,11 @@ void AddUnheatedSpaces(Building& b, const RunContext& rc, int count, bool genera
   const int spaces = std::clamp(count, 0, static_cast<int>(rc.buildings.UnheatedZones.size()));
   for (int i = 1; i <= spaces; ++i) {
     const UnheatedZone& u = rc.buildings.UnheatedZones[M(i - 1)];
-    AddSingle(b.sum_QfuelL[m], u.QfuelL[m]);
-    AddSingle(b.sum_QfuelF[m], u.QfuelF[m]);
-    AddSingle(generator_rule ? b.sum_QfuelK[m] : b.sum_QfuelA[m], u.QfuelOther[m]);
-    AddSingle(b.sum_Qfuel[m], static_cast<double>(u.QfuelL[m]) + u.QfuelF[m] + u.QfuelOther[m]);
+    b.sum_QfuelL.Add(m, u.QfuelL[m]);
+    b.sum_QfuelF.Add(m, u.QfuelF[m]);
+    if (generator_rule) AddSingle(b.sum_QfuelK[m], u.QfuelOther[m]);
+    else b.sum_QfuelA.Add(m, u.QfuelOther[m]);
+    b.sum_Qfuel.Add(m, static_cast<double>(u.QfuelL[m]) + u.QfuelF[m] + u.QfuelOther[m]);
   }
 }
 
@@ -199,6 +208,8 @@ void SumZoneEnergyToBuilding(RunContext& rc, int variant, int unheated_space_cou
   std::vector<Monthly13*> fields = CommonFields(b);
   for (Monthly13* f : EvaluatedOnlyFields(b)) fields.push_back(f);
   for (Monthly13* f : fields) f->fill(0.0f);
+  const std::vector<MonthlySum13*> delivered = DeliveredFields(b);
+  for (MonthlySum13* f : delivered) f->fill(0.0);
   for (int m = 1; m <= 12; ++m) {
     for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
       Zone& z = rc.Zones.At(zone);
@@ -211,7 +222,8 @@ void SumZoneEnergyToBuilding(RunContext& rc, int variant, int unheated_space_cou
   // In variants 2 and 3 the evaluated building's fields hold only zeros: their years stay 0.
   for (Monthly13* f : fields)
     for (int m = 1; m <= 12; ++m) AddSingle((*f)[0], (*f)[M(m)]);
-  if (b.sum_Qfuel[0] < 0.0f) b.sum_Qfuel[0] = 0.0f;
+  for (MonthlySum13* f : delivered) SumMonthsToYear(*f);
+  if (b.sum_Qfuel.Sum(0) < 0.0) b.sum_Qfuel[0] = 0.0;
   // The reference building's requirement is reduced by its own zones' reductions, as the second
   // reference building's is by its carrier summary; with the 2022 level its results are also the scale
   // of the classes. The carrier tables then take the reduction into the total primary energy.

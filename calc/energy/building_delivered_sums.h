@@ -5,7 +5,9 @@
 // of waste heat. Before summing, every monthly result array of every included zone gets its year.
 //
 // Units: monthly arrays in kWh, the year at element 0 and January..December at 1..12. Sums run over the
-// zones in ascending order, each addition stored as a Single.
+// zones in ascending order; the delivered energy by use and in total is summed in double (MonthlySum13),
+// so that the building's total and its lines come from the same sums alike, the rest with each
+// addition stored as a Single.
 #pragma once
 
 #include "calc/model/run_context.h"

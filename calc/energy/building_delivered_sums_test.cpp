@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/energy/daily_loop_test_fixture.h"
@@ -36,7 +37,7 @@ class DeliveredSumsTest : public ::testing::Test {
     z2.QfuelL[1] = 20; z2.QfuelL[2] = 20; z2.QfuelC_total[1] = 100; z2.QfuelAuxC[1] = 4;
     z2.Qfuel[1] = 130; z2.Qfuel[2] = 20;
     // Zone 3 is not included: nothing of it may reach the building.
-    for (Monthly13* a : {&z3.QfuelL, &z3.QfuelH_total, &z3.Qfuel, &z3.QfuelA, &z3.QfuelG_total}) a->fill(1e6f);
+    for (MonthlySum13* a : {&z3.QfuelL, &z3.QfuelH_total, &z3.Qfuel, &z3.QfuelA, &z3.QfuelG_total}) a->fill(1e6);
     z3.ZdrojElektriny = 1;
     space.QfuelL[1] = 1; space.QfuelF[1] = 2; space.QfuelOther[1] = 3;
   }
@@ -63,7 +64,7 @@ class DeliveredSumsTest : public ::testing::Test {
 
 struct SumCase {
   const char* field;
-  Monthly13 Building::*sum;
+  std::variant<Monthly13 Building::*, MonthlySum13 Building::*> sum;
   float january;
   float year;
 };
@@ -90,8 +91,9 @@ TEST_F(DeliveredSumsTest, UsesOfTheZonesAndUnheatedSpacesInEveryVariant) {
     const Building& b = rc.buildings.OfVariant(variant);
     for (const SumCase& c : cases) {
       SCOPED_TRACE(std::string(c.field) + ", variant " + std::to_string(variant));
-      EXPECT_FLOAT_EQ((b.*c.sum)[1], c.january);
-      EXPECT_FLOAT_EQ((b.*c.sum)[0], c.year);
+      const auto element = [&](std::size_t i) { return std::visit([&](auto f) { return float((b.*f)[i]); }, c.sum); };
+      EXPECT_FLOAT_EQ(element(1), c.january);
+      EXPECT_FLOAT_EQ(element(0), c.year);
     }
   }
 }
@@ -147,8 +149,8 @@ TEST_F(DeliveredSumsTest, GeneratorOfTheLowestIncludedZoneSendsSpacesOtherEnergy
 }
 
 TEST_F(DeliveredSumsTest, NegativeAnnualTotalBecomesZeroMonthsStay) {
-  z1.Qfuel = {};
-  z2.Qfuel = {};
+  z1.Qfuel.fill(0);
+  z2.Qfuel.fill(0);
   z1.Qfuel[1] = -50;
   z2.Qfuel[2] = 14;
   SumZoneEnergyToBuilding(rc, 1, 1);  // January -50 + space 6 = -44, February 14: year -30

@@ -24,6 +24,12 @@ inline void AddHourToMonthly(Monthly13& values, int month, float wh) {
   if (month >= 1 && month <= 12) values[static_cast<std::size_t>(month)] += kwh;
   values[0] += kwh;
 }
+// The hour's value is a Single, as the hourly files hold it; its month and year gather it in double.
+inline void AddHourToMonthly(MonthlySum13& values, int month, float wh) {
+  const float kwh = wh / 1000;
+  if (month >= 1 && month <= 12) values.Add(static_cast<std::size_t>(month), kwh);
+  values.Add(0, kwh);
+}
 
 // Every current-hour (akt_) value of the entries of Typ in use (0 .. Pocet - 1) and of SolEn, OkolEn,
 // FV_in and KVET_in whose flags (aktivni...) are set to 0; codes, names, factors, Pocet, the flags and the

@@ -474,6 +474,33 @@ TEST_F(DeliveredEnergyHour, YearPrimaryEnergyAndCo2AreTheDeliveredEnergyTimesThe
   }
 }
 
+// A year of equal hours of gas heating at f,pN 1,00: each month's delivered energy is its hours times
+// the hour's energy, and the year is the year's primary energy, as the protocol's carrier row shows
+// Q,fuel and E,pN side by side. Summed in single precision a month of 744 such hours drifted by some
+// hundredths of a kWh and the year by a tenth.
+TEST_F(DeliveredEnergyHour, DeliveredEnergyOfEqualHoursSumsWithoutDrift) {
+  Zone_EnergyCarriers& c = C(1);
+  c.Pocet = 1;
+  EN_standard& gas = c.Typ[0];
+  gas.fNPE = 1.0f, gas.fCO2 = 0.2f;
+  constexpr float kHour = 7123.4f;  // Wh
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= kDays[month - 1]; ++day)
+      for (int hour = 1; hour <= 24; ++hour) {
+        gas.akt_ht_Qfuel = kHour, gas.akt_ht_NPrimE = kHour * gas.fNPE, gas.akt_ht_CO2 = kHour * gas.fCO2;
+        static_cast<void>(PrimaryEnergyAndEmissions(*rc, 2, 1, day, hour, month, '.'));
+      }
+  const double kwh = static_cast<double>(kHour / 1000);
+  for (int month = 1; month <= 12; ++month) {
+    SCOPED_TRACE(month);
+    EXPECT_NEAR(gas.ht_Qfuel.Sum(M(month)), kwh * 24 * kDays[month - 1], 1e-6);
+  }
+  EXPECT_NEAR(YearOfMonths(gas.ht_Qfuel), kwh * 8760, 1e-5);
+  EXPECT_NEAR(gas.ht_Qfuel.Sum(0), kwh * 8760, 1e-5);
+  EXPECT_NEAR(YearOfMonths(gas.ht_Qfuel), gas.ht_NPrimE, 1e-4);
+}
+
 // A zone that buys nothing: what it has comes from its produced carriers and the export credit, and
 // only in the evaluated building; the credit needs the zone's export flag, not only an exported amount.
 TEST_F(DeliveredEnergyHour, ProducedCarriersAndExportCreditCountOnlyInTheEvaluatedBuilding) {

@@ -21,6 +21,7 @@ using namespace common::records;
 
 
 void Zero(Monthly13& values) { values.fill(0.0f); }
+void Zero(MonthlySum13& values) { values.fill(0.0); }
 
 template <class... Arrays>
 void ZeroAll(Arrays&... arrays) {

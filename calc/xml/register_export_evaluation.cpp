@@ -12,8 +12,8 @@ namespace {
 struct UseIndicator {
   const char* element;
   int criterion;
-  Monthly13 Building::*fuel;
-  Monthly13 Building::*auxiliary;  // nullptr for lighting
+  MonthlySum13 Building::*fuel;
+  MonthlySum13 Building::*auxiliary;  // nullptr for lighting
 };
 constexpr UseIndicator kUses[] = {
     {"vytapeni", 1, &Building::sum_QfuelH, &Building::sum_QfuelAuxH},

@@ -139,7 +139,7 @@ TEST(RegisterEvaluation, FulfilmentByRequirementWithItsWarnings) {
   EXPECT_NE(b.warnings[0].find("nevyhovující.\r\n\r\nPři hodnocení podle § 6, odst. 2b"), std::string::npos);
 
   b.warnings.clear();
-  std::swap(b.evaluated->sum_Qfuel[0], b.reference->sum_Qfuel[0]);  // worse delivered energy
+  std::swap(b.evaluated->sum_Qfuel, b.reference->sum_Qfuel);  // worse delivered energy
   std::swap(b.evaluated->CelkPrimEnergie, b.reference->CelkPrimEnergie);  // better primary energy
   EXPECT_EQ(DecreeFulfilment(b.Inputs(2)), "Ne");
   EXPECT_EQ(b.warnings, std::vector<std::string>{RequirementWarningB()});

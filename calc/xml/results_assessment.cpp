@@ -102,8 +102,8 @@ void WriteMeanTransmittanceAssessment(ElementWriter& assessment, const Assessmen
 struct EndUse {
   const char* Group;
   const char* Prefix;
-  Monthly13 Building::*Delivered;
-  Monthly13 Building::*Auxiliary;  // nullptr: no auxiliary energy
+  MonthlySum13 Building::*Delivered;
+  MonthlySum13 Building::*Auxiliary;  // nullptr: no auxiliary energy
   int ClassType;
 };
 

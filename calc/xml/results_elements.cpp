@@ -17,6 +17,13 @@ Series13 SumOf(std::initializer_list<const Monthly13*> series) {
   return sum;
 }
 
+Series13 SumOf(std::initializer_list<const MonthlySum13*> series) {
+  Series13 sum{};
+  for (const MonthlySum13* s : series)
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += static_cast<double>((*s)[i]);
+  return sum;
+}
+
 ElementWriter::ElementWriter(Node parent, char decimal_separator)
     : ElementWriter(parent, decimal_separator, std::make_shared<bool>(true)) {}
 

@@ -22,6 +22,8 @@ using Series13 = std::array<double, 13>;
 [[nodiscard]] Series13 Widened(const Monthly13& values);
 // The element-by-element sum of stored series.
 [[nodiscard]] Series13 SumOf(std::initializer_list<const Monthly13*> series);
+// The same of sums of delivered energy, each element taken as the Single the file holds.
+[[nodiscard]] Series13 SumOf(std::initializer_list<const MonthlySum13*> series);
 
 class ElementWriter {
  public:

@@ -66,13 +66,16 @@ void WriteMeanTransmittanceOf(ElementWriter parent, const char* name, const Buil
 // ---- Energy results -----------------------------------------------------------------------------------
 
 using Field = Monthly13 Building::*;
+using DeliveredField = MonthlySum13 Building::*;
 
-// A series: <annual>_Annual and <month>_Month1..12 of the sum of the fields (in double) divided by divisor.
+// A series: <annual>_Annual and <month>_Month1..12 of the sum of the fields (in double, each element the
+// Single the file holds) divided by divisor.
+template <class F>
 void WriteSeries(ElementWriter& w, const std::string& annual, const std::string& month, const Building& b,
-                 const std::vector<Field>& fields, double divisor = 1000.0) {
+                 const std::vector<F>& fields, double divisor = 1000.0) {
   auto value = [&](std::size_t i) {
     double sum = 0.0;
-    for (Field f : fields) sum += static_cast<double>((b.*f)[i]);
+    for (F f : fields) sum += static_cast<double>((b.*f)[i]);
     return sum / divisor;
   };
   w.General(annual + "_Annual", value(0));
@@ -111,7 +114,7 @@ struct UseSeries {
   const char* Container;
   const char* Annual;
   const char* Month;
-  std::vector<Field> Fields;
+  std::vector<DeliveredField> Fields;
 };
 
 void WriteEnergyUse(ElementWriter parent, const char* name, const Building& b, float area) {
