@@ -80,8 +80,8 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterTaskPage(windowContext_, pages_);
   pages::zone::RegisterZonePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterConstructionTypePage(runtime_, pages_.services, pages_.openers,
-                                      [this]() -> std::optional<pages::LayerMaterial> {
-                                        const auto chosen = materials_.choose();
+                                      [this](bool* refused) -> std::optional<pages::LayerMaterial> {
+                                        const auto chosen = materials_.choose(refused);
                                         if (!chosen) return std::nullopt;
                                         return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
                                                                     chosen->cp, chosen->rho};

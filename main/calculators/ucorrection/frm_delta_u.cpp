@@ -238,8 +238,10 @@ void frmDeltaU::wireChoices() {
   cmdHelp.Click += [this] {
     if (context_.chooseMaterialLambda) {
       setMousePointer(vbf::kHourglassPointer);
-      auto lambda = context_.chooseMaterialLambda();
+      bool refused = false;
+      auto lambda = context_.chooseMaterialLambda(refused);
       setMousePointer(0);
+      if (refused) return;  // the catalogue's message ends the pick where it began
       if (lambda) {
         common::FixDecimalSeparator(*lambda, separator_);
         txtNumber[4].setText(*lambda);

@@ -31,8 +31,8 @@ struct DeltaUContext {
   SectionComposition page{};       // the construction-type page's 15 layer rows
   float pageRsi = 0, pageRse = 0;  // the page's surface resistances; 0 when not given
   // The conductivity of a material taken from the material catalogue (the catalogue shows its own
-  // messages); nothing when none was taken.
-  std::function<std::optional<std::string>()> chooseMaterialLambda;
+  // messages); nothing when none was taken. `refused` is set when the catalogue could not be shown.
+  std::function<std::optional<std::string>(bool& refused)> chooseMaterialLambda;
   // The composition dialog frmSkladba of section `section` (1..4) over its rows; false after its Storno.
   std::function<bool(int section, SectionComposition& rows)> editSection;
   std::function<void(const std::string& path)> showProtocol;  // the protocol viewer or the desktop opener

@@ -307,6 +307,32 @@ TEST_F(DeltaUTest, AKnownChiSwitchesTheFastenerTab) {
   }
 }
 
+// The fastener's conductivity from the material catalogue: a shown catalogue ends in the conductivity
+// field, taken from or not; a catalogue that could not be shown (its message instead) leaves the
+// focus on the button and the field as it was.
+TEST_F(DeltaUTest, TheCatalogueButtonEndsInTheConductivityUnlessTheCatalogueWasRefused) {
+  struct Case { const char* what; bool hasCatalogue; std::optional<std::string> taken; bool refused; const char* text; bool inField; };
+  const Case cases[] = {
+      {"taken", true, "0.05", false, "0,05", true},
+      {"closed without a choice", true, std::nullopt, false, "50", true},
+      {"catalogue refused", true, std::nullopt, true, "50", false},
+      {"no catalogue in the program", false, std::nullopt, false, "50", false},
+  };
+  for (const Case& c : cases) {
+    context.chooseMaterialLambda = nullptr;
+    if (c.hasCatalogue)
+      context.chooseMaterialLambda = [&c](bool& refused) { refused = c.refused; return c.taken; };
+    auto d = open();
+    vbf::ui::chooseTab(d->SSTab1, 2);
+    d->txtNumber[4].setText("50");
+    if (!c.hasCatalogue) host.expectMsgBox(vbf::Contains{"Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!"});
+    vbf::ui::click(d->cmdHelp);
+    EXPECT_EQ(d->txtNumber[4].text(), c.text) << c.what;
+    EXPECT_EQ(d->activeControl(), c.inField ? static_cast<vbf::Control*>(&d->txtNumber[4]) : &d->cmdHelp) << c.what;
+    (void)d->unload();
+  }
+}
+
 TEST_F(DeltaUTest, StornoAndTheCloseBoxGiveNothingOkGivesTheTotal) {
   host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmDeltaU&>(f).cmdOK); });
   EXPECT_EQ(AskUCorrection(rt, ',', context), std::optional<std::string>("0"));

@@ -388,7 +388,9 @@ TEST_F(KatalogTest, HandOverInUseMode) {
       EXPECT_EQ(opener.mousePointer(), vbf::kHourglassPointer) << c.name;
       c.user(dynamic_cast<frmKatalog&>(f));
     });
-    const auto choice = catalogue.choose();
+    bool refused = true;
+    const auto choice = catalogue.choose(&refused);
+    EXPECT_FALSE(refused) << c.name;  // shown, whatever the user did there
     EXPECT_EQ(choice ? std::optional<std::string>(choice->lambda) : std::nullopt, c.lambda) << c.name;
     if (choice) {
       EXPECT_EQ(choice->name, "Vata") << c.name;
@@ -838,18 +840,24 @@ TEST_F(KatalogTest, DatabasesInCapitalsOpen) {
 }
 
 // An opener is refused before the window shows: a missing file, a database that does not open, or a
-// program without the material window.
+// program without the material window; each refusal is reported to an opener that asks.
 TEST_F(KatalogTest, OpenersAreRefusedWithoutUsableCatalogues) {
+  bool refused = false;
   host.expectMsgBox(Contains("VIVUR32.MDB není ve zvoleném adresáři!\r\nKatalog nelze zobrazit."), MsgResult::OK);
-  EXPECT_FALSE(ChooseMaterial(rt, state));  // no window hook
+  EXPECT_FALSE(ChooseMaterial(rt, state, {}, &refused));  // no window hook
+  EXPECT_TRUE(refused);
   std::ofstream(dir.path() / "vivur32.mdb", std::ios::trunc) << "not a database";
   MaterialCatalogue catalogue(rt, state);
   host.expectMsgBox(Title("Upozornění"), vbf::Text("Databázi VIVUR32.MDB není možné otevřít!"), MsgResult::OK);
   host.expectMsgBox(Title("Upozornění"), vbf::Text("Databázi VIVUR32.MDB není možné otevřít!"), MsgResult::OK);
-  EXPECT_FALSE(catalogue.choose());  // the load's own message, then the opener's
+  refused = false;
+  EXPECT_FALSE(catalogue.choose(&refused));  // the load's own message, then the opener's
+  EXPECT_TRUE(refused);
   fs::remove(dir.path() / "vivur32.mdb");
   host.expectMsgBox(Contains("není ve zvoleném adresáři!"), MsgResult::OK);
-  EXPECT_FALSE(catalogue.choose());
+  refused = false;
+  EXPECT_FALSE(catalogue.choose(&refused));
+  EXPECT_TRUE(refused);
 }
 
 }  // namespace

@@ -24,9 +24,12 @@ vbf::Form* Opener(const vbf::Runtime& rt) {
 }
 
 std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
-                                     const std::function<frmKatalog*()>& window, std::string_view missing = {}) {
+                                     const std::function<frmKatalog*()>& window, std::string_view missing,
+                                     bool* refused) {
   vbf::Host& host = rt.host();
-  const auto reportMissing = [&host, missing] {
+  if (refused) *refused = false;
+  const auto reportMissing = [&host, missing, refused] {
+    if (refused) *refused = true;
     host.beep();
     host.msgBox(std::string(missing.empty() ? texts::kMissing : missing) + "\r\n" + std::string(texts::kCannotShow),
                 vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
@@ -42,6 +45,7 @@ std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
   }
   frmKatalog& form = *opened;
   if (form.chkShow.value() != 1) {
+    if (refused) *refused = true;
     host.beep();
     host.msgBox(std::string(texts::kDatabase) + " VIVUR32.MDB " + std::string(texts::kCannotOpen),
                 vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
@@ -73,15 +77,16 @@ std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
 
 }  // namespace
 
-std::optional<MaterialChoice> MaterialCatalogue::choose() {
-  return Choose(rt_, state_, [this] { return &window(); });
+std::optional<MaterialChoice> MaterialCatalogue::choose(bool* refused) {
+  return Choose(rt_, state_, [this] { return &window(); }, {}, refused);
 }
 
-std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state, std::string_view missing) {
+std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state, std::string_view missing,
+                                             bool* refused) {
   shell::WindowHook& hook = state.catalogues.frmKatalog;
   std::function<frmKatalog*()> window;
   if (hook) window = [&hook] { return dynamic_cast<frmKatalog*>(&hook.get()); };
-  return Choose(rt, state, window, missing);
+  return Choose(rt, state, window, missing, refused);
 }
 
 void PrepareOwnMaterialCatalogue(shell::ShellState& state) {

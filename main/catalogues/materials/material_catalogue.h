@@ -29,8 +29,9 @@ class MaterialCatalogue {
 
   // Use mode: the files tested (missing: "Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!"),
   // the ready mark tested (unticked: "Databázi VIVUR32.MDB není možné otevřít!"), the window placed
-  // and shown; nullopt when nothing was taken.
-  std::optional<MaterialChoice> choose();
+  // and shown; nullopt when nothing was taken. `refused` (when given) tells whether one of the two
+  // messages stood in for the window, so that an opener can leave its focus where it was.
+  std::optional<MaterialChoice> choose(bool* refused = nullptr);
 
  private:
   vbf::Runtime& rt_;
@@ -43,7 +44,7 @@ class MaterialCatalogue {
 // missing. `missing` is the first line of the message about missing databases (windows word it
 // differently).
 std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state,
-                                             std::string_view missing = {});
+                                             std::string_view missing = {}, bool* refused = nullptr);
 
 // Before the catalogue windows load at start: the own catalogue is made where the user can write it.
 void PrepareOwnMaterialCatalogue(shell::ShellState& state);

@@ -90,7 +90,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   frmFilebox22& Open(bool write_task = true) {
     if (write_task) builder.write();
     ConstructionTypeContext c;
-    c.pickMaterial = [this] {
+    c.pickMaterial = [this](bool*) {
       keysAtPick.push_back(rt.queuedKeys());
       return picked;
     };

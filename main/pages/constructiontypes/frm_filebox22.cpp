@@ -480,8 +480,8 @@ void frmFilebox22::CalcCorrection() {
   context.pageRsi = number(txtNumber[0]);
   context.pageRse = number(txtNumber[1]);
   if (context_.pickMaterial)
-    context.chooseMaterialLambda = [pick = context_.pickMaterial]() -> std::optional<std::string> {
-      const auto material = pick();
+    context.chooseMaterialLambda = [pick = context_.pickMaterial](bool& refused) -> std::optional<std::string> {
+      const auto material = pick(&refused);
       if (!material) return std::nullopt;
       return material->lambda;
     };
@@ -533,7 +533,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   if (!context_.pickMaterial) return;
   if (!StoreCurrentForm()) return;
   const int remembered = activeLayerRow_;
-  const auto material = WithHomeOnFirstOpening(materialCatalogueOpened_, [this] { return context_.pickMaterial(); });
+  const auto material = WithHomeOnFirstOpening(materialCatalogueOpened_, [this] { return context_.pickMaterial(nullptr); });
   activeLayerRow_ = remembered;
   if (!material) return;
   const int r = std::max(activeLayerRow_, 1) - 1;

@@ -34,8 +34,9 @@ struct LayerMaterial {
   float thickness = 0;  // the chosen manufactured thickness [m]; 0: the row keeps its own
   std::string lambda, cp, rho;
 };
-// The material catalogue in use mode; nullopt when nothing was taken (or it cannot be shown).
-using MaterialPicker = std::function<std::optional<LayerMaterial>()>;
+// The material catalogue in use mode; nullopt when nothing was taken (or it cannot be shown, when
+// `refused`, if given, is set).
+using MaterialPicker = std::function<std::optional<LayerMaterial>(bool* refused)>;
 // A construction taken from the construction catalogue: its columns (Nazev, TypZadaniNK, U, Rsi, Rse,
 // DeltaU, EmisivitaNK, PohltivostNK, Charakter, Usporadani, Dvouplast and the layer columns Chk0,
 // Nazev0, D0, Lambda0, C0, Ro0, Zahrnout0 ...) as texts in the user's notation; nullopt: nothing taken.

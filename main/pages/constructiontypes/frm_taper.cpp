@@ -101,7 +101,7 @@ frmTaper2::frmTaper2(vbf::Runtime& rt, char separator, pages::MaterialPicker pic
   cmdKatal.Click += [this] {
     if (!pickMaterial_) return;
     setMousePointer(vbf::kHourglassPointer);  // while the catalogue is shown over this dialog
-    const std::optional<pages::LayerMaterial> chosen = pickMaterial_();
+    const std::optional<pages::LayerMaterial> chosen = pickMaterial_(nullptr);
     setMousePointer(0);
     if (!chosen) return;
     std::string lambda = chosen->lambda;

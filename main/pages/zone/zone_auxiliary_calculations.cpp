@@ -127,8 +127,8 @@ void CalculateZoneHeatCapacity(frmFilebox2& page) {
     WriteResult(page, 7, dialog.lblObjem.caption(), "#########0.0#");
     if (dialog.loaded()) (void)dialog.unload();
   } else if (method == servicedialogs::HeatCapacityMethod::Exact) {
-    zonedialogs::frmC dialog(page.runtime(), sep, [&page, &shell]() -> std::optional<zonedialogs::LayerMaterial> {
-      const auto chosen = materials::ChooseMaterial(page.runtime(), shell);
+    zonedialogs::frmC dialog(page.runtime(), sep, [&page, &shell](bool& refused) -> std::optional<zonedialogs::LayerMaterial> {
+      const auto chosen = materials::ChooseMaterial(page.runtime(), shell, {}, &refused);
       if (!chosen) return std::nullopt;
       return zonedialogs::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda, chosen->cp, chosen->rho};
     });

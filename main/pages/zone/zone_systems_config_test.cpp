@@ -330,8 +330,9 @@ TEST_F(ZoneSystemsConfigTest, BadInputInTheHelpersLeavesTheZonesValues) {
   host.onModal("frmC", [this](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmC&>(f);
     host.expectMsgBox(Contains("Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!"), Title("Upozornění"));
-    d.cmdKatalog[0].Click();
+    vbf::ui::click(d.cmdKatalog[0]);
     EXPECT_TRUE(d.txtJmeno[0].text().empty());
+    EXPECT_EQ(d.activeControl(), &d.cmdKatalog[0]);  // the pick ends where it began
     (void)d.unload();
   });
   Auxiliary(7);

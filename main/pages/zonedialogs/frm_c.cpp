@@ -148,18 +148,21 @@ void frmC::Calculate() {
 }
 
 void frmC::TakeFromCatalogue(int row) {
-  if (!pick_) {
+  bool refused = !pick_;
+  if (refused) {
     runtime().host().beep();
     runtime().host().msgBox("Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!\r\nKatalog nelze zobrazit.",
                             vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, "Upozornění");
-  } else if (const auto material = pick_()) {
+  } else if (const auto material = pick_(refused)) {
     txtJmeno[row].setText(material->name);
     txtD[row].setText(Fixed(common::PlainNumberText(material->thickness, separator_), separator_));
     txtLa[row].setText(Fixed(material->lambda, separator_));
     txtC[row].setText(Fixed(material->cp, separator_));
     txtRo[row].setText(Fixed(material->rho, separator_));
   }
-  txtJmeno[row].setFocus();
+  // A catalogue that could not be shown ends the pick where it began; a shown one, taken from or not,
+  // leaves the user in the row's name.
+  if (!refused) txtJmeno[row].setFocus();
 }
 
 }  // namespace zonedialogs

@@ -26,7 +26,9 @@ struct LayerMaterial {
   float thickness = 0;
   std::string lambda, cp, rho;
 };
-using MaterialPicker = std::function<std::optional<LayerMaterial>()>;
+// The catalogue in its use mode: the material taken, or nullopt; `refused` set when the catalogue
+// could not be shown and said so instead.
+using MaterialPicker = std::function<std::optional<LayerMaterial>(bool& refused)>;
 
 class frmC : public vbf::Form {
  public:

@@ -16,6 +16,7 @@
 #include "main/pages/zonedialogs/frm_rozvody.h"
 #include "main/pages/zonedialogs/frm_vymenik.h"
 #include "common/number_text.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/list_choice.h"
 #include "testsupport/temp_dir.h"
@@ -119,16 +120,33 @@ TEST_F(ZoneCalculatorsTest, DetailedCapacityFieldsAndMissingCatalogue) {
   dialog.txtC[3].setFocus();
   EXPECT_EQ(dialog.txtLa[3].text(), "1,0000");
   host.expectMsgBox(Contains("Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!"), Title("Upozornění"));
-  dialog.cmdKatalog[3].Click();
+  vbf::ui::click(dialog.cmdKatalog[3]);
   EXPECT_TRUE(dialog.txtJmeno[3].text().empty());
-
-  frmC picking(rt, ',', [] { return LayerMaterial{"Beton", 0.2f, "1.3", "1020", "2300"}; });
-  picking.load();
-  picking.cmdKatalog[0].Click();
-  EXPECT_EQ(picking.txtJmeno[0].text(), "Beton");
-  EXPECT_EQ(picking.txtLa[0].text(), "1,3");
-  EXPECT_EQ(picking.txtRo[0].text(), "2300");
+  EXPECT_EQ(dialog.activeControl(), &dialog.cmdKatalog[3]);  // the refused pick moves no focus
   (void)dialog.unload();
+
+  // A shown catalogue leaves the focus in the row's name, taken from or not; one that could not be
+  // shown (its own message given) leaves it on the button.
+  struct Case { const char* what; std::optional<LayerMaterial> taken; bool refused; bool focusInName; };
+  const Case cases[] = {
+      {"taken", LayerMaterial{"Beton", 0.2f, "1.3", "1020", "2300"}, false, true},
+      {"closed without a choice", std::nullopt, false, true},
+      {"catalogue refused", std::nullopt, true, false},
+  };
+  for (const Case& c : cases) {
+    frmC picking(rt, ',', [&c](bool& refused) { refused = c.refused; return c.taken; });
+    picking.load();
+    picking.show();
+    vbf::ui::click(picking.cmdKatalog[0]);
+    EXPECT_EQ(picking.txtJmeno[0].text(), c.taken ? "Beton" : "") << c.what;
+    if (c.taken) {
+      EXPECT_EQ(picking.txtLa[0].text(), "1,3");
+      EXPECT_EQ(picking.txtRo[0].text(), "2300");
+    }
+    EXPECT_EQ(picking.activeControl(), c.focusInName ? static_cast<vbf::Control*>(&picking.txtJmeno[0])
+                                                     : &picking.cmdKatalog[0]) << c.what;
+    (void)picking.unload();
+  }
 }
 
 TEST_F(ZoneCalculatorsTest, PipeLossCases) {
