@@ -288,6 +288,23 @@ TEST(ShippedDetails, PsiValuesAreTheSolversOwn) {
   }
 }
 
+// A page takes a detail's name as the name of its bridge row, where a comma or a markup character is
+// reserved; names and categories of the shipped details therefore hold none, as the dialogs that
+// create details refuse them (a take would otherwise cut the name with a notice the user did not cause).
+TEST(ShippedDetails, NamesHoldNoReservedCharacter) {
+  const fs::path shipped = common::program_folder() / "CTB";
+  std::size_t listed = 0;
+  for (DetailType type : {DetailType::Standard, DetailType::Changeable, DetailType::Own})
+    for (const DetailTree::Category& c : BuildTree(shipped, type).categories) {
+      EXPECT_EQ(c.name.find_first_of(",&<>\\{}"), std::string::npos) << c.name;
+      for (const ListedDetail& d : c.details) {
+        ++listed;
+        EXPECT_EQ(d.name.find_first_of(",&<>\\{}"), std::string::npos) << d.name;
+      }
+    }
+  EXPECT_EQ(listed, 11u);
+}
+
 // The shipped psi values do not hang on the mesh: two details drawn with half as many strips again
 // (a finer mesh, still within the editor's limits) and computed anew keep psi within 2 %.
 TEST(ShippedDetails, PsiHoldsOnAFinerMesh) {

@@ -11,7 +11,7 @@
 namespace bridges::testing {
 
 // A linear junction of the bundled catalogue and the psi the catalogue gives for it.
-inline constexpr std::string_view kCornerJunction = "Vnější roh, zdivo 300 mm + ETICS 100 mm";
+inline constexpr std::string_view kCornerJunction = "Vnější roh – zdivo 300 mm + ETICS 100 mm";
 
 // At its next modal opening the catalogue window shows its standard tab, picks the detail `name`
 // in its tree and is left with `button` (cmdPouzit takes it, cmdNavrat returns without it).

@@ -144,7 +144,7 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   EXPECT_FALSE(w.cmdUpravit.enabled() || w.cmdVymazat.enabled());  // nothing displayed, nothing to act on
   EXPECT_EQ(w.SSPanel3[1].caption(), "11 položek");
   EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   EXPECT_EQ(w.txtPsi[0].text(), "-0,112");
   EXPECT_EQ(w.cmbAIndex.listCount(), 4);
   EXPECT_EQ(w.cmbAIndex.list(2), "č. 3   (Zdivo z plných cihel)");
@@ -210,7 +210,7 @@ TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
   std::ofstream(folder / "kotva.apf").close();
   std::ofstream(folder / "kotva.tep") << "0";
   host.onModal("frmKatMosty", [this](vbf::Form&) {
-    select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+    select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
     vbf::ui::chooseTab(catalogue().SSTab1, 1);
     vbf::ui::click(catalogue().optPsi[1]);
     vbf::ui::click(catalogue().cmdPouzit);
@@ -219,7 +219,7 @@ TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken->value, "0,154");
   EXPECT_FALSE(taken->point);
-  EXPECT_EQ(taken->name, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  EXPECT_EQ(taken->name, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
 
   (void)window.hook().unload();  // loaded anew: the new standard detail is listed
   host.onModal("frmKatMosty", [this](vbf::Form&) {
@@ -238,7 +238,7 @@ TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
   // A category chosen, or a tree without a chosen detail: "Použít" has nothing to hand over.
   host.onModal("frmKatMosty", [this](vbf::Form&) {
     frmKatMosty& w = catalogue();
-    select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+    select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
     ASSERT_TRUE(w.cmdPouzit.enabled());
     vbf::Node* category = w.TreeView1[1].selectedItem()->parent;
     vbf::ui::clickNode(w.TreeView1[1], *category);
@@ -405,7 +405,7 @@ TEST_F(CatalogueWindow, DeletesAWholeCategoryOfTheChangeableTree) {
 
 TEST_F(CatalogueWindow, WizardWidensARegionComputesAndStoresUnderANewName) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   const std::string before = catalogue().txtPsi[0].text();
   host.onModal("frmRadce", [this](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
@@ -456,7 +456,7 @@ TEST_F(CatalogueWindow, WizardTakesADetailWhoseExtensionsAreInCapitals) {
   }
   ASSERT_TRUE(fs::exists(folder / "roh_etics.APF"));
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   const std::string before = catalogue().txtPsi[0].text();
   host.onModal("frmRadce", [this](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
@@ -475,13 +475,13 @@ TEST_F(CatalogueWindow, WizardTakesADetailWhoseExtensionsAreInCapitals) {
   }
   EXPECT_EQ(kinds, (std::map<std::string, int>{{"apf", 1}, {"psi", 1}, {"tep", 1}}));
   EXPECT_EQ(catalogue().SSPanel3[1].caption(), "11 položek");
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   EXPECT_EQ(catalogue().txtPsi[0].text(), before);
 }
 
 TEST_F(CatalogueWindow, WizardStornoLeavesMinus5000AndNoWorkFiles) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   host.onModal("frmRadce", [this](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
     host.onModal("frmQuick", [](vbf::Form& q) { vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK); });
@@ -501,7 +501,7 @@ TEST_F(CatalogueWindow, WizardStornoLeavesMinus5000AndNoWorkFiles) {
 // a pasted one is cut off as the field is left.
 TEST_F(CatalogueWindow, WizardStepsEnableTheirCommandsAndTheNameFieldsRefuseSeparators) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   host.onModal("frmRadce", [this](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
     // The step, the caption, the step's own command (step 3 has none) and Zpět, Další, OK, Storno.
@@ -563,7 +563,7 @@ TEST_F(CatalogueWindow, AWorkCopyLeftByACrashedEditNeitherStopsTheStartNorStays)
 // wizard stays in step 1; once the obstacle is gone the same command edits.
 TEST_F(CatalogueWindow, WizardTellsOfAWorkCopyItCannotWrite) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   const fs::path blocker = folder / (std::string(kWorkStem) + ".apf.tmp~");
   fs::create_directories(blocker / "x");
   host.onModal("frmRadce", [this, &blocker](vbf::Form& f) {
@@ -588,7 +588,7 @@ TEST_F(CatalogueWindow, WizardTellsOfAWorkCopyItCannotWrite) {
 
 TEST_F(CatalogueWindow, AnEditBrokenOffByAnErrorLeavesNoWorkFiles) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   host.onModal("frmRadce", [this](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
     host.onModal("frmQuick", [](vbf::Form&) -> void { throw std::runtime_error("the editor failed"); });
@@ -600,7 +600,7 @@ TEST_F(CatalogueWindow, AnEditBrokenOffByAnErrorLeavesNoWorkFiles) {
 
 TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   host.onModal("frmRadce", [this](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
     computeUnchanged(wizard);
@@ -608,7 +608,7 @@ TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
     host.expectMsgBox(Contains("Jméno W_0_0_0_ je vyhraženo"));
     vbf::ui::click(wizard.cmdOK);
     wizard.txtHD.setText("jiny");
-    wizard.txtJmeno.setText("okno v líci zdiva s etics, ostění bez zateplení");
+    wizard.txtJmeno.setText("okno v líci zdiva s etics – ostění bez zateplení");
     host.expectMsgBox(Contains("je již v katalogu obsaženo"));
     vbf::ui::click(wizard.cmdOK);
     wizard.txtHD.setText("okno_osteni");  // an existing file: the overwrite question, No keeps it open
@@ -626,7 +626,7 @@ TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
 // for another name.
 TEST_F(CatalogueWindow, WizardTellsWhyADetailCannotBeStored) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   const std::string tooLong(248, 'r');
   host.onModal("frmRadce", [this, &tooLong](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
@@ -955,7 +955,7 @@ TEST_F(CatalogueWindow, QuickEditorTellsAReadErrorFromAnEmptyDetail) {
 // does not read back is the write error of the task, not a missing temperature file.
 TEST_F(CatalogueWindow, WizardCategorySelectsOnFocusAndAnUnreadableInputIsNamed) {
   open();
-  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
   solver = [](const std::vector<std::string>& argv) {
     std::ofstream(argv[1] + "tep") << "1\n";
     std::ofstream(argv[1] + "trn") << "Nazev\n";
@@ -1007,7 +1007,7 @@ TEST_F(CatalogueWindow, WizardCalculationRunsOnlyOnAnInputAndStoresOnlyAComputed
     SCOPED_TRACE(c.what);
     if (!fs::exists(solverFile)) fs::copy_file(Q_TORNX_PATH, solverFile);
     open();
-    select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+    select(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm");
     int runs = 0;
     solver = [&runs](const std::vector<std::string>&) { return ++runs, true; };  // writes nothing
     host.onModal("frmRadce", [&](vbf::Form& f) {

@@ -46,10 +46,12 @@ DetailCondition Outside(float x1, float y1, float x2, float y2) {
 
 LengthList Lengths(std::initializer_list<std::pair<int, int>> pairs) { return LengthList{pairs}; }
 
+// Names and categories hold no comma or markup character: a page takes a name as its bridge row's name,
+// where those are reserved, and the dialogs that create details refuse them too.
 SeedDetail Corner() {
   SeedDetail s;
   s.stem = "roh_etics";
-  s.descriptor = {"Vnější roh, zdivo 300 mm + ETICS 100 mm", kKindChangeable, "Ilustrativní detaily", {}, {},
+  s.descriptor = {"Vnější roh – zdivo 300 mm + ETICS 100 mm", kKindChangeable, "Ilustrativní detaily", {}, {},
                   "Ilustrativní detail: vnější roh zdiva z plných cihel tl. 300 mm s kontaktním zateplením EPS "
                   "tl. 100 mm (materiály z dodaného katalogu). Psi vypočteno programem q_tornx, nejde o hodnoty "
                   "z normy."};
@@ -70,7 +72,7 @@ SeedDetail Corner() {
 SeedDetail WindowJamb() {
   SeedDetail s;
   s.stem = "okno_osteni";
-  s.descriptor = {"Okno v líci zdiva s ETICS, ostění bez zateplení", kKindChangeable, "Ilustrativní detaily", {}, {},
+  s.descriptor = {"Okno v líci zdiva s ETICS – ostění bez zateplení", kKindChangeable, "Ilustrativní detaily", {}, {},
                   "Ilustrativní detail: vodorovný řez ostěním, dřevěný rám 80 x 100 mm osazený v líci zdiva z plných "
                   "cihel tl. 300 mm s EPS tl. 100 mm, ostění bez zateplení, zasklení nahrazeno izolačním panelem. Psi vypočteno programem "
                   "q_tornx vůči stěně a panelu, nejde o hodnoty z normy."};
@@ -105,7 +107,7 @@ void CornerReference(SeedDetail& s, std::vector<DetailPoint> points) {
 SeedDetail AeratedCorner() {
   SeedDetail s;
   s.stem = "roh_porobeton";
-  s.descriptor = {"Vnější roh, jednovrstvé zdivo z pórobetonu 375 mm", kKindChangeable, kCategory, {}, {},
+  s.descriptor = {"Vnější roh – jednovrstvé zdivo z pórobetonu 375 mm", kKindChangeable, kCategory, {}, {},
                   std::string("Ilustrativní detail: vnější roh jednovrstvého zdiva z pórobetonu (plynosilikát "
                               "400 kg/m³) tl. 375 mm bez zateplení.") + kComputed};
   EditedDetail& d = s.detail;
@@ -119,7 +121,7 @@ SeedDetail AeratedCorner() {
 SeedDetail WallRoof() {
   SeedDetail s;
   s.stem = "stena_plocha_strecha";
-  s.descriptor = {"Styk stěny s plochou střechou, ETICS 100 mm a EPS 200 mm", kKindChangeable, kCategory, {}, {},
+  s.descriptor = {"Styk stěny s plochou střechou – ETICS 100 mm a EPS 200 mm", kKindChangeable, kCategory, {}, {},
                   std::string("Ilustrativní detail: svislý řez u okraje ploché střechy, zdivo z plných cihel "
                               "tl. 300 mm s EPS tl. 100 mm, stropní deska ze železobetonu tl. 200 mm uložená na "
                               "zdivu, nad ní EPS tl. 200 mm navazující na zateplení stěny.") + kComputed};
@@ -171,14 +173,14 @@ SeedDetail SlabInWall(const char* stem, const char* name, const std::string& tex
 }
 
 SeedDetail WallCeiling() {
-  return SlabInWall("stena_strop", "Styk stěny se stropem, ETICS 100 mm",
+  return SlabInWall("stena_strop", "Styk stěny se stropem – ETICS 100 mm",
                     "Ilustrativní detail: svislý řez obvodovou stěnou z plných cihel tl. 300 mm s EPS tl. 100 mm "
                     "v místě stropní desky ze železobetonu tl. 200 mm uložené do zdiva na hloubku 150 mm.",
                     0);
 }
 
 SeedDetail Balcony() {
-  return SlabInWall("balkon", "Průběžná balkonová deska, ETICS 100 mm",
+  return SlabInWall("balkon", "Průběžná balkonová deska – ETICS 100 mm",
                     "Ilustrativní detail: svislý řez obvodovou stěnou z plných cihel tl. 300 mm s EPS tl. 100 mm, "
                     "stropní deska ze železobetonu tl. 200 mm prochází zateplením a vystupuje 1,5 m jako "
                     "balkonová deska bez přerušení tepelného mostu.",
@@ -188,7 +190,7 @@ SeedDetail Balcony() {
 SeedDetail WallFloorOnGround() {
   SeedDetail s;
   s.stem = "stena_podlaha_na_terenu";
-  s.descriptor = {"Styk stěny s podlahou na terénu, ETICS 100 mm a EPS 100 mm v podlaze", kKindChangeable,
+  s.descriptor = {"Styk stěny s podlahou na terénu – ETICS 100 mm a EPS 100 mm v podlaze", kKindChangeable,
                   kCategory, {}, {},
                   std::string("Ilustrativní detail (zjednodušený model): svislý řez u paty obvodové stěny z plných "
                               "cihel tl. 300 mm s EPS tl. 100 mm staženým 300 mm pod úroveň podlahy, podlaha z "
@@ -238,7 +240,7 @@ SeedDetail OpeningEdge(const char* stem, const char* name, const std::string& te
 }
 
 SeedDetail WindowHead() {
-  return OpeningEdge("okno_nadprazi", "Nadpraží se železobetonovým překladem, ETICS 100 mm",
+  return OpeningEdge("okno_nadprazi", "Nadpraží se železobetonovým překladem – ETICS 100 mm",
                      "Ilustrativní detail: svislý řez nadpražím, dřevěný rám 80 x 100 mm osazený v líci zdiva z plných "
                      "cihel tl. 300 mm s EPS tl. 100 mm, nad oknem železobetonový překlad výšky 250 mm, nadpraží "
                      "bez zateplení, zasklení nahrazeno izolačním panelem.",
@@ -246,7 +248,7 @@ SeedDetail WindowHead() {
 }
 
 SeedDetail WindowSill() {
-  return OpeningEdge("okno_parapet", "Parapet s podkladním profilem z XPS, ETICS 100 mm",
+  return OpeningEdge("okno_parapet", "Parapet s podkladním profilem z XPS – ETICS 100 mm",
                      "Ilustrativní detail: svislý řez parapetem, dřevěný rám 80 x 100 mm na podkladním profilu z XPS "
                      "tl. 30 mm v líci zdiva z plných cihel tl. 300 mm s EPS tl. 100 mm, zasklení nahrazeno "
                      "izolačním panelem.",
@@ -256,7 +258,7 @@ SeedDetail WindowSill() {
 SeedDetail InternalWallJunction() {
   SeedDetail s;
   s.stem = "stena_vnitrni_stena";
-  s.descriptor = {"Styk obvodové stěny s vnitřní stěnou, ETICS 100 mm", kKindChangeable, kCategory, {}, {},
+  s.descriptor = {"Styk obvodové stěny s vnitřní stěnou – ETICS 100 mm", kKindChangeable, kCategory, {}, {},
                   std::string("Ilustrativní detail: vodorovný řez obvodovou stěnou z plných cihel tl. 300 mm s EPS "
                               "tl. 100 mm v místě napojení vnitřní zděné stěny tl. 150 mm.") +
                       kComputed};

@@ -292,21 +292,20 @@ TEST_F(ThermalBridgePageTest, TheCatalogueWindowFillsTheFocusedRow) {
   };
   Open(bridgeFile());
   page->txtU[3].GotFocus();  // linear row 4
-  choose(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdPouzit);
+  choose(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdPouzit);
   page->handOver().TakeBridgeFromCatalogue();
   EXPECT_EQ(page->txtU[3].text(), "-0,112");
-  EXPECT_EQ(page->txtJmeno[3].text(), "Vnější roh, zdivo 300 mm + ETICS 100 mm");
-  // The name's comma is a reserved character of the row: leaving the name takes it out, with a note.
-  host.expectMsgBox(Contains("nepřípustné znaky"));
+  EXPECT_EQ(page->txtJmeno[3].text(), "Vnější roh – zdivo 300 mm + ETICS 100 mm");
+  // A shipped name holds no reserved character: leaving the name keeps it whole, with no notice.
   vbf::ui::click(page->txtU[3]);
-  EXPECT_EQ(page->txtJmeno[3].text(), "Vnější roh zdivo 300 mm + ETICS 100 mm");
-  choose(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdNavrat);
+  EXPECT_EQ(page->txtJmeno[3].text(), "Vnější roh – zdivo 300 mm + ETICS 100 mm");
+  choose(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdNavrat);
   page->txtU[3].setText("0,05");
   page->handOver().TakeBridgeFromCatalogue();
   EXPECT_EQ(page->txtU[3].text(), "0,050");  // only formatted by the focus moving through it
   page->txtU[12].GotFocus();  // point row 3: a linear detail is refused
   const std::string chi = page->txtU[12].text();
-  choose(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdPouzit);
+  choose(1, "Vnější roh – zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdPouzit);
   host.expectMsgBox(Contains("3D"));
   page->handOver().TakeBridgeFromCatalogue();
   EXPECT_EQ(page->txtU[12].text(), chi);

@@ -1936,9 +1936,9 @@ TEST_F(UnheatedSpacePageTest, TheCatalogueButtonFillsTheRowChosenInItsTable) {
     if (!c.confirmed) continue;
     EXPECT_EQ(Box("txtVazba", row).text(), kCorner) << row;
     EXPECT_EQ(page->activeControl(), &Box("txtVazba", row));
-    // Leaving the name takes the comma out of it, as for a typed one.
-    host.expectMsgBox(Contains("nepřípustné znaky"));
+    // A shipped name holds no reserved character: leaving it keeps it whole, with no notice.
     vbf::ui::click(Box("txtA", row));
+    EXPECT_EQ(Box("txtVazba", row).text(), kCorner) << row;
   }
   // The rows beside the chosen ones are left alone.
   for (int other : {11, 221, 223}) EXPECT_EQ(Box("txtU", other).text().find("112"), std::string::npos) << other;
