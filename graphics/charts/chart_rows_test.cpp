@@ -103,6 +103,45 @@ TEST(ChartRows, SpecificEnergyPerSquareMetre) {
   EXPECT_EQ(SpecificEnergyRows(r, true).size(), 6u);
 }
 
+// The purposes' lines of the specific panel make its total line as printed, a cogeneration line
+// standing on its own: each rounded alone, 48,50 + 19,94 + 13,54 + 0,06 + 0,56 kWh/m2 would read
+// 49 + 20 + 14 + 0 + 1 = 84 above "Celkem: 83 kWh/m2".
+TEST(LegendTexts, SpecificPurposesMakeTheTotalLine) {
+  for (const bool reference : {false, true}) {
+    vbf::ScriptedHost host;
+    vbf::Runtime rt(host);
+    vbf::Form form(rt, "frmGrafika");
+    vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
+    vbf::Chart chart{form, "Graph1", &chartBox};
+    form.show();
+    CalculationResults r;
+    r.buildingName = "Dům";
+    r.energyRelevantArea = 1440;
+    r.nationalVariant = "CZ";
+    for (AnnualDeliveredEnergy* e : {&r.evaluated, &r.reference}) {
+      e->heating = 69.84537F;
+      e->hotWater = 28.71126F;
+      e->lighting = 19.49343F;
+      e->cooling = 0.08690675F;
+      e->ventilation = 0.8034112F;
+      e->total = 118.9405F;
+    }
+    r.evaluated.chpElectricity = 0.72F;
+    const ChartOptions options;
+    ChartTab tab{chartBox, chart, drawBox, legend, reference};
+    (void)ChartSpecificDeliveredEnergy(tab, ChartInput{r, options});
+    std::vector<std::string> lines;
+    for (const auto& op : legend.canvas().displayList().ops)
+      if (const auto* text = std::get_if<platform::draw::TextOp>(&op); text && text->text.ends_with("kWh/m2"))
+        lines.push_back(text->text);
+    std::vector<std::string> expected{"Vytápění: 48 kWh/m2", "Příprava TV: 20 kWh/m2", "Osvětlení: 14 kWh/m2",
+                                      "Chlazení: 0 kWh/m2",  "Nucené větrání: 1 kWh/m2", "Úprava RHi: 0 kWh/m2"};
+    if (!reference) expected.push_back("Výroba elektřiny KVET: 1 kWh/m2");
+    expected.push_back("Celkem: 83 kWh/m2");
+    EXPECT_EQ(lines, expected) << (reference ? "reference" : "evaluated");
+  }
+}
+
 // The panel of the specific delivered energy: each text at its line (in heights of "zk") and inside
 // the designed panel, also the longest item text with a value of two digits.
 TEST(LegendTexts, SpecificEnergyPanelLines) {

@@ -5,9 +5,11 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/charts/chart_editing.h"
 #include "common/number_format.h"
+#include "common/rounded_parts.h"
 #include "graphics/charts/legend_panels.h"
 #include "graphics/graphics_strings.h"
 #include "platform/text/utf8.h"
@@ -173,6 +175,9 @@ void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results
 
 float Specific(float mwh, float area) { return mwh * 1000.0F / area; }
 
+// The rows of the six purposes come first in the specific-energy chart; a cogeneration row follows.
+constexpr std::size_t kPurposeRows = 6;
+
 std::string SpecificLine(const std::string& text, float value, char separator) {
   return text + ": " + common::FormatPattern(value, "###0", separator) + " kWh/m2";
 }
@@ -184,12 +189,19 @@ void DrawSpecificEnergyLegend(vbf::PictureBox& panel, const CalculationResults& 
   if (reference) PrintLegendLine(panel, 2, 3, gs(322));
   LegendRule(panel, reference ? 140 : 110);
   double line = reference ? 5.5 : 4.5;
-  // A line wider than the panel (the longest item text with a value of two digits) shrinks to fit
-  // rather than losing its value past the edge.
-  for (const ChartRow& row : rows)
-    PrintLegendLine(panel, 2, line++, SpecificLine(row.label, row.value, separator));
   const float area = results.energyRelevantArea;
   const AnnualDeliveredEnergy& e = reference ? results.reference : results.evaluated;
+  // The six purposes are listed above their total: rounded as one set, so that the lines as printed
+  // make the total line as printed (48,5 + 19,9 + 13,5 + 0,6 kWh/m2 read 49 + 20 + 14 + 1 under a total
+  // of 83 when each is rounded on its own). The electricity of cogeneration is no part of the total.
+  std::vector<float> shown;
+  for (std::size_t i = 0; i < rows.size() && i < kPurposeRows; ++i) shown.push_back(rows[i].value);
+  shown = common::PartsMakingTotal(shown, Specific(e.total, area), 0);
+  for (std::size_t i = kPurposeRows; i < rows.size(); ++i) shown.push_back(rows[i].value);
+  // A line wider than the panel (the longest item text with a value of two digits) shrinks to fit
+  // rather than losing its value past the edge.
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    PrintLegendLine(panel, 2, line++, SpecificLine(rows[i].label, shown[i], separator));
   double last = line - 1;
   if (!reference && results.nationalVariant == "SK") {
     PrintLegendLine(panel, 2, last + 1,

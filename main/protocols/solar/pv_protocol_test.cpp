@@ -298,10 +298,11 @@ TEST_F(PvProtocolTest, AnEnteredZoneIsListedFromItsHourlyDataBesideTheComputedSy
   entered.set_u8("fv_Vypocet", 1);
   for (std::size_t m = 0; m <= 12; ++m) entered.set_f32("fv_Produkce", m == 0 ? 876.0f : 73.0f, m);
   ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(base + "DT2", *zones));
-  // 100 Wh in every hour of the input block (row 0 holds the column names).
+  // 100,004 Wh in every hour of the input block (row 0 holds the column names): each rounded on its
+  // own, the months (74,40 for 744 hours) would make 876,00 under a year of 876,04 kWh.
   charts::test::WriteTable(dir.path() / "DvouzonovyDum_HodinovaData_Zona02.csv", 8761, 70, [](int row, int column) {
     if (row == 0) return std::string("c") + std::to_string(column);
-    return std::string(column == 67 ? "100" : "0");
+    return std::string(column == 67 ? "100.004" : "0");
   });
   ASSERT_EQ(CountPvSystems(host, base), 2);
   ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
@@ -319,9 +320,9 @@ TEST_F(PvProtocolTest, AnEnteredZoneIsListedFromItsHourlyDataBesideTheComputedSy
   at = after(at, "\\tab Produkce elektřiny fotovoltaickým systémem v zóně byla přímo zadána.\r\n");
   at = after(at, "Celková produkce střídavého proudu FV systémem [Wh]:");
   at = after(at, "Denní produkce střídavého proudu FV systémem [kWh/den]:");
-  at = after(at, "\\tab 1 \\tab ----- \\tab 74,40 \\tab -----\r\n");   // 744 hours of 100 Wh
+  at = after(at, "\\tab 1 \\tab ----- \\tab 74,41 \\tab -----\r\n");   // 744 hours of 100,004 Wh
   at = after(at, "\\tab 2 \\tab ----- \\tab 67,20 \\tab -----\r\n");
-  at = after(at, "\\ul Produkce střídavého proudu celým FV systémem: \\tab 876,00 kWh/rok\r\n");
+  at = after(at, "\\ul Produkce střídavého proudu celým FV systémem: \\tab 876,04 kWh/rok\r\n");
   (void)after(at, "VÝSLEDNÁ PRODUKCE ELEKTŘINY VŠEMI FV SYSTÉMY V BUDOVĚ");
 
   platform::csv::CsvTable table;

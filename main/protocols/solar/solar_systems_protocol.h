@@ -226,13 +226,17 @@ class SolarSystemsProtocol {
     common::SumHourlyToDailyMonthly(*output, daily, monthly);
     for (int m = 0; m < 12; ++m) building_.monthly[m] += monthly[m];
     productionCharts(*output, "");
+    double total_sum = 0;
+    for (float v : *output) total_sum += v;
+    const auto total = static_cast<float>(total_sum);
+    // The months stand above their year here too: rounded as one set, they make the year as written.
+    const std::vector<float> shown = common::PartsMakingTotal(std::vector<float>(monthly.begin(), monthly.end()), total / 1000, 2);
     monthTableHead();
-    for (int m = 0; m < 12; ++m)
+    for (std::size_t m = 0; m < 12; ++m)
       text_.Line(std::string(rtf::kNormal) + std::to_string(m + 1) + " \\tab -----" + " \\tab " +
-                 F(monthly[m], "#######0.00") + " \\tab -----");
+                 F(shown[m], "#######0.00") + " \\tab -----");
     text_.Line(rtf::kPar);
     text_.Line("\\pard\\tx0\\tx300\\tx5800");
-    const float total = std::accumulate(output->begin(), output->end(), 0.0f);
     text_.Line(std::string(rtf::kUnderlined) + str(t_.annual) + ": \\tab " + F(total / 1000, "###########0.00") + " " +
                kKwhPerYear);
     systemEnd(counted_ > 1);
