@@ -219,9 +219,11 @@ void CheckCalculationProtocol(const fs::path& path) {
           ++carrier_rows;
           continue;
         }
-        for (std::size_t c = 0; c < 3; ++c)
-          EXPECT_NEAR(sums[c], row[c], (c == 2 ? 0.0005 : 0.05) * static_cast<double>(carrier_rows + 1))
-              << "sloupec " << c << " tabulky energonositelů";
+        // The rows as shown make "Celkem" as shown.
+        for (std::size_t c = 0; c < 3; ++c) {
+          const double unit = c == 2 ? 0.001 : 0.1;
+          EXPECT_EQ(std::lround(sums[c] / unit), std::lround(row[c] / unit)) << "sloupec " << c << " tabulky energonositelů";
+        }
         carriers_delivered = row[0];
         carriers_primary = row[1];
         carriers_co2 = row[2];

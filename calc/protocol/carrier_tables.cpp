@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
 #include "calc/model/protocol_texts.h"
 #include "calc/energy/zone_carriers.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
+#include "common/number_mask.h"
+#include "common/rounded_parts.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 #include "platform/rtf/rtf_code_page.h"
@@ -260,22 +264,69 @@ class CarrierTable {
   std::array<double, kNumbers> number_twips_{};
 };
 
+// The primary energy column rounded as one set to its total, where a carrier of the factor 1,00 keeps
+// the figure its delivered energy shows (`delivered_rows`, as written): one energy never reads two ways
+// in one row. Should the other rows be unable to make the rest, the column is rounded as one set alone.
+std::vector<float> PrimaryMakingTotal(const std::vector<ListedCarrier>& carriers, const Building& b,
+                                      const std::vector<float>& delivered_rows, float total) {
+  std::vector<float> rows;
+  double sum = 0;
+  for (std::size_t s = 0; s < carriers.size(); ++s) {
+    rows.push_back(b.QpnEN[s]);
+    sum += b.QpnEN[s];
+  }
+  const std::vector<float> alone = common::PartsMakingTotal(rows, total, 1);
+  if (!(std::fabs(sum - total) * 10.0 <= 0.5)) return alone;  // rows that do not make it: each on its own
+  const auto units = [](double value) { return std::lround(value * 10.0); };
+  long rest = units(common::ValueThroughMask(total, "0.0"));
+  std::vector<std::size_t> free_rows;
+  std::vector<double> free_exact;
+  std::vector<float> shown(rows);
+  for (std::size_t s = 0; s < carriers.size(); ++s) {
+    if (carriers[s].fNPE == 1.0f && std::fabs(static_cast<double>(b.QpnEN[s]) - b.QfEN[s][0]) < 0.05) {
+      shown[s] = delivered_rows[s];
+      rest -= units(delivered_rows[s]);
+    } else {
+      free_rows.push_back(s);
+      free_exact.push_back(static_cast<double>(b.QpnEN[s]) * 10.0);
+    }
+  }
+  const std::vector<long> rounded = common::RoundToTarget(free_exact, rest);
+  long made = 0;
+  for (std::size_t k = 0; k < free_rows.size(); ++k) {
+    if (std::labs(rounded[k] - std::lround(free_exact[k])) > 1) return alone;
+    shown[free_rows[k]] = static_cast<float>(static_cast<double>(rounded[k]) / 10.0);
+    made += rounded[k];
+  }
+  return made == rest ? shown : alone;
+}
+
 void WriteProtocolTables(RunContext& rc, const std::vector<ListedCarrier>& carriers, const Building& b) {
   CarrierTable table;
   double delivered = 0, primary = 0, co2 = 0;
+  std::vector<float> delivered_rows, co2_rows;
   // The electricity the building's panels and units supply is listed among the carriers (the grid
   // electricity is net of it), so the rows add up to the building's delivered energy; the exported
   // electricity's rows hold its credit, so they add up to the building's primary energy as well.
   for (std::size_t s = 0; s < carriers.size(); ++s) {
-    if (carriers[s].Source == CarrierSource::kChpUsed) {
-      // The unit's factors differ zone by zone: the row shows its primary energy without a factor.
-      table.OwnElectricity(carriers[s].Name, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]);
-    } else {
-      table.Carrier(carriers[s].Name, carriers[s].fNPE, carriers[s].fCO2, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]);
-    }
+    delivered_rows.push_back(b.QfEN[s][0]);
+    co2_rows.push_back(b.QcEN[s]);
     delivered += b.QfEN[s][0];
     primary += b.QpnEN[s];
     co2 += b.QcEN[s];
+  }
+  // Each column as written makes "Celkem" as written: its rows are rounded as one set.
+  delivered_rows = common::PartsMakingTotal(delivered_rows, static_cast<float>(delivered), 1);
+  const std::vector<float> primary_rows = PrimaryMakingTotal(carriers, b, delivered_rows, static_cast<float>(primary));
+  co2_rows = common::PartsMakingTotal(co2_rows, static_cast<float>(co2), 3);
+  for (std::size_t s = 0; s < carriers.size(); ++s) {
+    if (carriers[s].Source == CarrierSource::kChpUsed) {
+      // The unit's factors differ zone by zone: the row shows its primary energy without a factor.
+      table.OwnElectricity(carriers[s].Name, delivered_rows[s], primary_rows[s], co2_rows[s]);
+    } else {
+      table.Carrier(carriers[s].Name, carriers[s].fNPE, carriers[s].fCO2, delivered_rows[s], primary_rows[s],
+                    co2_rows[s]);
+    }
   }
   table.Total(delivered, primary, co2);
   AppendProtocolLines(rc, table.Lines());

@@ -192,6 +192,27 @@ TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
   EXPECT_EQ(rc->buildings.EvaluatedBuilding.PocetEN, -1);
 }
 
+// Each column as written makes "Celkem" as written, the rows rounded as one set; a carrier of the factor
+// 1,00 writes one figure for its delivered and its primary energy, the other rows making the rest.
+TEST_F(CarrierFixture, ColumnsAsWrittenMakeTheirTotal) {
+  rc->carriers.ZoneCarriers[0].Typ[0].ht_Qfuel[0] = 1000.25f;  // gas 1510,25 delivered, 1510,25 primary
+  rc->carriers.ZoneCarriers[0].Typ[0].ht_NPrimE = 1000.25f;
+  rc->carriers.ZoneCarriers[0].Typ[0].ax_NPrimE = 10;
+  rc->carriers.ZoneCarriers[1].Typ[0].wt_Qfuel[0] = 510;
+  rc->carriers.ZoneCarriers[1].Typ[0].wt_NPrimE = 500;
+  rc->carriers.ZoneCarriers[0].Typ[1].lt_Qfuel[0] = 100.25f;   // power 202,25 delivered, 494,275 primary
+  rc->carriers.ZoneCarriers[0].Typ[1].lt_NPrimE = 260.275f;
+  std::string table = platform::text::utf8_from_cp1250(WrittenCarrierTables(1));
+  for (char& c : table)
+    if (c == common::UserDecimalSeparator()) c = ',';
+  // On its own each row would read 1510,3 + 202,3 against 1712,5; the primary energy alone would take
+  // the power's larger remainder up (1510,2 + 494,3), the gas then reading two ways.
+  for (const char* row : {"zemní plyn \\tab 1,00 \\tab 0,000 \\tab 1510,3 \\tab 1510,3 ",
+                          "elektřina ze sítě \\tab 2,60 \\tab 0,000 \\tab 202,2 \\tab 494,2 ",
+                          "Celkem \\tab  \\tab  \\tab 1712,5 \\tab 2004,5 "})
+    EXPECT_NE(table.find(row), std::string::npos) << row << "\n" << table;
+}
+
 // The photovoltaic and the cogeneration electricity the building's uses take are part of the building's
 // delivered energy (the grid electricity is net of them), and the exported electricity is credited in its
 // primary energy: each is a carrier of the evaluated building's list with a row of its own, so that
