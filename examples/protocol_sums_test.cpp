@@ -256,6 +256,34 @@ void CheckCalculationProtocol(const fs::path& path) {
   }
 }
 
+// The paid-energy table as shown adds up both ways: each month's cells make its Q,fuel, each column's
+// months its "Suma", and the "Suma" row the year (dashes read as nothing).
+void CheckPaidEnergyProtocol(const fs::path& path) {
+  SCOPED_TRACE(path.filename().string());
+  std::vector<std::vector<long>> months;
+  std::vector<long> sums;
+  for (const std::string& text : ProtocolText(path)) {
+    const std::vector<std::string> cells = Cells(text);
+    if (cells.size() != 10 || !(cells[0] == "Suma:" || cells[0] == std::to_string(months.size() + 1))) continue;
+    std::vector<long> row;
+    for (std::size_t c = 1; c < cells.size(); ++c) row.push_back(std::lround(Number(cells[c]).value_or(0.0) * 1000.0));
+    (cells[0] == "Suma:" ? sums : months.emplace_back()) = row;
+  }
+  ASSERT_EQ(months.size(), 12u);
+  ASSERT_EQ(sums.size(), 9u);
+  months.push_back(sums);
+  for (std::size_t m = 0; m < months.size(); ++m) {
+    long cells = 0;
+    for (std::size_t c = 0; c < 8; ++c) cells += months[m][c];
+    EXPECT_EQ(cells, months[m][8]) << "měsíc " << m + 1;
+  }
+  for (std::size_t c = 0; c < 9; ++c) {
+    long column = 0;
+    for (std::size_t m = 0; m < 12; ++m) column += months[m][c];
+    EXPECT_EQ(column, sums[c]) << "sloupec " << c;
+  }
+}
+
 // The U each opaque construction type has in the results: <Name> and <U> of the evaluated building's
 // <Constructions> rows.
 std::map<std::string, std::set<double>> CalculatedU(const fs::path& results) {
@@ -314,6 +342,7 @@ TEST_P(ProtocolSums, EveryTotalHoldsItsLinesAndEveryUIsTheCalculations) {
   const std::string stem = examples::TaskStem(base);
   CheckCalculationProtocol(base + "out");
   CheckCalculationProtocol(stem + "_REFERENCE.out");
+  CheckPaidEnergyProtocol(stem + "_PlaceneEnergie.out");
 
   const std::vector<int> failed = protocols::WriteInputProtocols({host, base, false, ',', {}}, {}, {});
   EXPECT_TRUE(failed.empty());

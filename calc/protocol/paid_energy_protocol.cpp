@@ -1,6 +1,7 @@
 // paid_energy_protocol.cpp: the series, lines and file of the paid-energy protocol.
 #include "calc/protocol/paid_energy_protocol.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -10,7 +11,9 @@
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/rtf/rtf_code_page.h"
+#include "common/number_mask.h"
 #include "common/program_version.h"
+#include "common/rounded_parts.h"
 
 namespace calc {
 namespace {
@@ -67,8 +70,77 @@ void AddTerms(const FloatRounding& rounding, PaidEnergySeries& series, std::size
   }
 }
 
-std::string Cell(float kwh, char separator) {
-  return FormatValueUnit("", "--------", static_cast<float>(static_cast<double>(kwh) / 1000.0), separator);
+float Mwh(float kwh) { return static_cast<float>(static_cast<double>(kwh) / 1000.0); }
+
+// The table's figures [MWh]: rows 1..12 the months, row 0 the "Suma" row; the last column the totals.
+struct Figures {
+  std::array<std::array<float, kPaidEnergyColumns>, 13> value{};  // as computed
+  std::array<std::array<float, kPaidEnergyColumns>, 13> shown{};  // as written
+};
+
+// A figure as written: dashes for one that is practically zero, otherwise its written value (which the
+// table's rounding may have brought to zero: then it reads as a zero, not as nothing).
+std::string Cell(float value, float shown, char separator) {
+  const std::string zero = IsPracticallyZero(value) ? std::string("--------") : FixedText(0.0f, 3, separator);
+  return FormatValueUnit("", zero, shown, separator);
+}
+
+// The months' cells make their month's total and each column's months its "Suma" as written, and the
+// "Suma" row and the months' totals the year's total: the table is rounded as one grid to the year's
+// total as written, each figure to one of its two neighbouring thousandths. A table whose figures need
+// fewer decimals (above 99999 MWh), whose year is written as nothing (below zero), or that cannot be
+// rounded so keeps each figure rounded on its own.
+void RoundAsOneTable(Figures& f) {
+  constexpr std::size_t kMonths = 12;
+  const float year = f.value[0][kTotal];
+  const auto written = [](float x) { return IsPracticallyZero(x) ? 0.0f : x; };
+  for (const auto& row : f.value)
+    for (const float x : row)
+      if (!(std::fabs(x) < 99999.0f)) return;
+  if (year < 0) return;
+  std::vector<float> month_totals, column_sums;
+  for (std::size_t m = 1; m <= kMonths; ++m) month_totals.push_back(written(f.value[m][kTotal]));
+  for (std::size_t c = 0; c < kTotal; ++c) column_sums.push_back(written(f.value[0][c]));
+  month_totals = common::PartsMakingTotal(month_totals, year, 3);
+  column_sums = common::PartsMakingTotal(column_sums, year, 3);
+  const auto units = [](float x) { return std::lround(static_cast<double>(x) * 1000.0); };
+  std::vector<std::vector<double>> exact;
+  std::vector<long> row_totals, column_totals;
+  std::vector<double> column_exact;
+  for (std::size_t m = 1; m <= kMonths; ++m) {
+    exact.emplace_back();
+    for (std::size_t c = 0; c < kTotal; ++c) exact.back().push_back(static_cast<double>(written(f.value[m][c])) * 1000.0);
+    row_totals.push_back(units(month_totals[m - 1]));
+  }
+  for (std::size_t c = 0; c < kTotal; ++c) {
+    column_totals.push_back(units(column_sums[c]));
+    column_exact.push_back(static_cast<double>(written(f.value[0][c])) * 1000.0);
+  }
+  long year_units = 0;
+  for (const long total : row_totals) year_units += total;
+  if (year_units != units(common::ValueThroughMask(year, "0.000"))) return;
+  const auto cells = common::RoundListedTwice(exact, row_totals, column_exact, column_totals);
+  if (!cells) return;
+  const auto figure = [](long u) { return static_cast<float>(static_cast<double>(u) / 1000.0); };
+  for (std::size_t m = 1; m <= kMonths; ++m) {
+    for (std::size_t c = 0; c < kTotal; ++c) f.shown[m][c] = figure((*cells)[m - 1][c]);
+    f.shown[m][kTotal] = figure(row_totals[m - 1]);
+  }
+  for (std::size_t c = 0; c < kTotal; ++c) f.shown[0][c] = figure(column_totals[c]);
+}
+
+Figures TableFigures(const PaidEnergySeries& series) {
+  Figures f;
+  float total = 0;  // the twelve monthly totals [MWh]
+  for (std::size_t m = 1; m <= 12; ++m) {
+    for (std::size_t c = 0; c < kPaidEnergyColumns; ++c) f.value[m][c] = Mwh(series[c][m]);
+    total += f.value[m][kTotal];
+  }
+  for (std::size_t c = 0; c < kTotal; ++c) f.value[0][c] = Mwh(series[c][0]);
+  f.value[0][kTotal] = total;
+  f.shown = f.value;
+  RoundAsOneTable(f);
+  return f;
 }
 
 void AddTitle(std::vector<std::string>& lines, const RunContext& rc) {
@@ -107,17 +179,17 @@ void AddTable(std::vector<std::string>& lines, const PaidEnergySeries& series, c
   lines.push_back(
       "\\par \\plain\\f5\\fs16\\b\\ql\\ulnone \\tab\\tab [MWh] \\tab [MWh] \\tab [MWh] \\tab [MWh] \\tab [MWh] "
       "\\tab [MWh] \\tab [MWh] \\tab [MWh] \\tab [MWh]");
-  float total = 0;  // the twelve monthly totals [MWh]
+  const Figures f = TableFigures(series);
   for (std::size_t m = 1; m <= 12; ++m) {
     std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + std::to_string(m);
-    for (const Monthly13& column : series) row += " \\tab " + Cell(column[m], separator);
-    total += static_cast<float>(static_cast<double>(series[kTotal][m]) / 1000.0);
+    for (std::size_t c = 0; c < kPaidEnergyColumns; ++c) row += " \\tab " + Cell(f.value[m][c], f.shown[m][c], separator);
     lines.push_back(row);
   }
   lines.push_back("\\par \\plain\\f5\\fs8\\ql\\ulnone \\tab\\ul \\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab ");
   std::string sums = "\\par \\plain\\f5\\fs16\\ql\\ulnone \\tab\\b Suma:";
-  for (std::size_t c = 0; c < kTotal; ++c) sums += " \\tab " + Cell(series[c][0], separator);
-  sums += " \\tab " + FormatValueUnit("", "--------", total < 0 ? 0.0f : total, separator);
+  for (std::size_t c = 0; c < kTotal; ++c) sums += " \\tab " + Cell(f.value[0][c], f.shown[0][c], separator);
+  const float year = f.value[0][kTotal];
+  sums += " \\tab " + FormatValueUnit("", "--------", year < 0 ? 0.0f : year, separator);
   lines.push_back(sums);
 }
 

@@ -116,6 +116,21 @@ TEST_F(PaidEnergyProtocolTest, LinesOfASmallCase) {
   EXPECT_EQ(lines[60], "\\par }");
 }
 
+// The table as written adds up both ways: each month's cells make its total and each column's months
+// its "Suma". January's heating 1000,6 and hot water 200,6 kWh under 1201,2, February's heating 500,6:
+// on its own every cell rounds up, so January would read 1,001 + 0,201 against 1,201 and the heating's
+// months 1,001 + 0,501 against 1,501. As one table, January's heating goes down instead.
+TEST_F(PaidEnergyProtocolTest, CellsAsWrittenMakeTheirMonthsAndTheirSums) {
+  zone(1).QfuelH_total[1] = 1000.6f;
+  zone(1).QfuelW_total[1] = 200.6f;
+  zone(1).QfuelH_total[2] = 500.6f;
+  const std::vector<std::string> lines = PaidEnergyProtocolLines(*rc, ',');
+  const std::string d = "--------";
+  EXPECT_EQ(Cells(lines[32]), (std::vector<std::string>{"1", "1,000", d, d, d, "0,201", d, d, d, "1,201"}));
+  EXPECT_EQ(Cells(lines[33]), (std::vector<std::string>{"2", "0,501", d, d, d, d, d, d, d, "0,501"}));
+  EXPECT_EQ(Cells(lines[45]), (std::vector<std::string>{"1,501", d, d, d, "0,201", d, d, d, "1,702"}));
+}
+
 TEST_F(PaidEnergyProtocolTest, EmptyCaseAndNegativeYearShowDashes) {
   std::vector<std::string> lines = PaidEnergyProtocolLines(*rc, '.');
   for (int row = 32; row <= 43; ++row) {
