@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/number_mask.h"
+#include "platform/text/decimal_text.h"
 
 namespace common {
 
@@ -32,14 +33,21 @@ std::vector<long> RoundToTarget(const std::vector<double>& exact, long target) {
 std::vector<float> PartsMakingTotal(const std::vector<float>& parts, float total, int decimals) {
   const double unit = std::pow(10.0, decimals);
   std::vector<double> exact;
-  double sum = 0;
+  double sum = 0, low = 0, high = 0;
   for (const float part : parts) {
-    exact.push_back(static_cast<double>(part) * unit);
+    // In units of the last place as the part's seven digits read, as the mask rounds it: a half stays
+    // a half where the single lies a hair below it.
+    exact.push_back(platform::text::scaled_decimal_text(part, decimals));
     sum += static_cast<double>(part);
+    low += std::floor(exact.back());
+    high += std::ceil(exact.back());
   }
   if (parts.empty() || !(std::fabs(sum - static_cast<double>(total)) * unit <= 0.5)) return parts;
   const std::string mask = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
   const long target = std::lround(static_cast<double>(ValueThroughMask(total, mask)) * unit);
+  // A total whose seven digits do not reach the last place (from 10^7 units up) may be written further
+  // from the parts than one unit each: no rounding of the parts makes it, and they stay as they are.
+  if (static_cast<double>(target) < low || static_cast<double>(target) > high) return parts;
   std::vector<float> rounded;
   for (const long units : RoundToTarget(exact, target)) rounded.push_back(static_cast<float>(static_cast<double>(units) / unit));
   return rounded;

@@ -16,7 +16,9 @@ namespace common {
 
 // The parts listed under their total, as they are to be written with `decimals` places: when they make
 // the total to within half a unit of the last place, they are rounded to that place as one set that
-// makes the total as it is written (FormatNumberMask's rounding); otherwise they stay as they are.
+// makes the total as it is written (FormatNumberMask's rounding), each part's remainder read from its
+// seven-digit text as the mask reads it; otherwise, or where rounding each part down or up cannot make
+// the total as written (a total of 10^7 units and more), they stay as they are.
 [[nodiscard]] std::vector<float> PartsMakingTotal(const std::vector<float>& parts, float total, int decimals);
 
 // The cells of a table whose rows and columns are each listed under a total, in whole units: every cell

@@ -19,6 +19,13 @@ TEST(PartsMakingTotalTest, PartsAsWrittenMakeTheTotalAsWritten) {
       {{193.095f, 91.125f, 36.0f}, 320.22f, 2, {193.10f, 91.12f, 36.0f}},
       // Monthly shares of a year: 100,1 % on their own, 100,0 % as one set (the larger remainders go up).
       {{33.36f, 33.36f, 33.28f}, 100.0f, 1, {33.4f, 33.3f, 33.3f}},
+      // A part on a half of the last place as its seven digits read, although its single lies a hair
+      // below, keeps the rounding it has on its own when nothing has to move: a neighbour whose binary
+      // remainder is larger but below the half does not take its unit.
+      {{1234.565f, 0.004995f}, 1234.57f, 2, {1234.57f, 0.0f}},
+      // A total of 10^7 units and more is written in seven digits, further from the parts than the units
+      // the parts can give: the small part keeps its own figure.
+      {{12345678.0f, 1.0f}, 12345679.0f, 2, {12345678.0f, 1.0f}},
       // Parts that do not make the total stay as they are.
       {{1.04f, 2.04f}, 5.0f, 1, {1.04f, 2.04f}},
   };

@@ -150,21 +150,21 @@ WrittenFigures RoundFigures(const CategorySums& sums, const Building& b) {
   for (std::size_t r = 0; r < shown.size(); ++r) {
     const auto& category = sums[static_cast<std::size_t>(shown[r])];
     w.values[static_cast<std::size_t>(shown[r])][0] = totals[r];
-    row_hundredths.push_back(std::lround(static_cast<double>(totals[r]) * 100.0));
+    row_hundredths.push_back(std::lround(Hundredths(totals[r])));
     row_tenths.push_back(category_tenths[static_cast<std::size_t>(shown[r])]);
     hundredths.emplace_back();
     shares.emplace_back();
     for (std::size_t p = 1; p <= kPurposes; ++p) {
       const double x = category[p] > 0 ? static_cast<double>(category[p]) : 0.0;
-      hundredths.back().push_back(x * 100.0);
+      hundredths.back().push_back(Hundredths(x));
       shares.back().push_back(x * 1000.0 / static_cast<double>(b.total));
     }
   }
   for (std::size_t p = 0; p < kPurposes; ++p) {
     const bool positive = b.purposes[p] > 0;
-    column_hundredths.push_back(positive ? std::lround(static_cast<double>(w.purposes[p]) * 100.0) : 0);
+    column_hundredths.push_back(positive ? std::lround(Hundredths(w.purposes[p])) : 0);
     column_tenths.push_back(positive ? w.purposeTenths[p] : 0);
-    exact_hundredths.push_back(positive ? static_cast<double>(b.purposes[p]) * 100.0 : 0.0);
+    exact_hundredths.push_back(positive ? Hundredths(b.purposes[p]) : 0.0);
     exact_tenths.push_back(positive ? static_cast<double>(b.purposes[p]) * 1000.0 / static_cast<double>(b.total) : 0.0);
   }
   const std::vector<long> given_hundredths = column_hundredths;

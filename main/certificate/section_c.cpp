@@ -181,20 +181,20 @@ WrittenFigures RoundFigures(const Categories& c, const Building& b) {
     const auto k = static_cast<std::size_t>(shown[r]);
     w.values[k][0] = row_values[r];
     if (shares) w.tenths[k][0] = row_tenths[r];
-    row_hundredths.push_back(std::lround(static_cast<double>(row_values[r]) * 100.0));
+    row_hundredths.push_back(std::lround(Hundredths(row_values[r])));
     hundredths.emplace_back();
     exact_tenths.emplace_back();
     for (std::size_t p = 1; p <= kPurposes; ++p) {
       const double x = c[k].primary[p];
-      hundredths.back().push_back(x * 100.0);
+      hundredths.back().push_back(Hundredths(x));
       exact_tenths.back().push_back(shares ? x * 1000.0 / static_cast<double>(b.positiveSum) : 0.0);
     }
   }
   std::vector<double> column_exact_hundredths, column_exact_tenths;
   for (std::size_t p = 0; p < kPurposes; ++p) {
-    column_hundredths.push_back(std::lround(static_cast<double>(w.purposes[p]) * 100.0));
+    column_hundredths.push_back(std::lround(Hundredths(w.purposes[p])));
     column_tenths.push_back(w.purposeTenths[p]);
-    column_exact_hundredths.push_back(static_cast<double>(b.purposes[p]) * 100.0);
+    column_exact_hundredths.push_back(Hundredths(b.purposes[p]));
     column_exact_tenths.push_back(shares ? static_cast<double>(b.purposes[p]) * 1000.0 / static_cast<double>(b.positiveSum)
                                          : 0.0);
   }

@@ -78,6 +78,25 @@ TEST_F(SectionTest, SectionCBuildingLineWritesThePurposesAsTheRowsMakeThem) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Příprava teplé vody (16.6 %)|17|#FCDA05"), lines.end());
 }
 
+// Cells on a half of their last place as their seven digits read (1234,565 and 1,005, whose singles lie
+// a hair below) keep the figures they have on their own where the table needs no unit moved: cells whose
+// binary remainders are larger but under the half (0,004995) do not take their units.
+TEST_F(SectionTest, SectionCCellsOnAHalfRoundAsTheirDigitsRead) {
+  const std::string carriers =
+      Carrier(1, "zemní plyn", "1234.57", "1234.57",
+              "<Qprim_Heating>1234.565</Qprim_Heating><Qprim_HotWater>0.004995</Qprim_HotWater>", "1.0") +
+      Carrier(2, "elektřina ze sítě", "1.01", "1.01",
+              "<Qprim_Heating>0.004995</Qprim_Heating><Qprim_HotWater>1.005</Qprim_HotWater>", "1.0");
+  const std::string building =
+      "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>1235.58</Qprim_Total>"
+      "<Qprim_Heating_InclAuxE>1234.57</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>1.01</Qprim_HotWater_InclAuxE>"
+      "</PrimaryEnergy><EnergyCarriers><TotNumber>2</TotNumber>" + carriers + "</EnergyCarriers></evlBuilding>";
+  const auto lines = Write(building, '.', WriteCertificateSectionC);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "Zemní plyn|1.0|99.9 %|1234.57|-|-|-|-|-|-|0.0 %|0.00|-|-|-|-|99.9 %|1234.57");
+  EXPECT_EQ(lines[3], "Elektřina|1.0|0.0 %|0.00|-|-|-|-|-|-|0.1 %|1.01|-|-|-|-|0.1 %|1.01");
+}
+
 // Purposes that make the total but for the rounding of the stored figures leave no "other" use: no
 // slice, hidden or shown, and no value in the building line.
 TEST_F(SectionTest, SectionCCountsNoOtherUseForARoundingRemainder) {

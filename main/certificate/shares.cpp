@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "common/rounded_parts.h"
+#include "platform/text/decimal_text.h"
 
 namespace certificate {
+
+double Hundredths(double value) { return platform::text::scaled_decimal_text(value, 2); }
 
 std::vector<float> PartsMakingTotal(const std::vector<float>& parts, float total, std::string_view mask) {
   const std::size_t point = mask.find('.');

@@ -8,6 +8,10 @@
 
 namespace certificate {
 
+// A value in hundredths as its seven digits read, as the value mask writes it: 1234.565 is 123456.5,
+// although its single lies a hair below, so that a cell rounded in a table reads as it does on its own.
+[[nodiscard]] double Hundredths(double value);
+
 // Whole units that make a target, largest remainders first (common/rounded_parts.h).
 using common::RoundToTarget;
 

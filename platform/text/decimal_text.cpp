@@ -49,13 +49,16 @@ std::string general_decimal(double value, int significant) {
   return format(value, std::chars_format::general, significant);
 }
 
-double round_decimal_text(double value, int decimals, HalfRounding half) {
+double scaled_decimal_text(double value, int decimals) {
   const auto seven_digits = [](double v) { return parse_decimal(general_decimal(v, 7)).value_or(v); };
   // Seven digits of the value, then of the value moved by the places: the second only moves the point,
   // so a 5 after the last place stays an exact half.
-  const double scale = std::pow(10.0, decimals);
-  const double scaled = seven_digits(seven_digits(value) * scale);
-  return (half == HalfRounding::kToEven ? std::nearbyint(scaled) : std::round(scaled)) / scale;
+  return seven_digits(seven_digits(value) * std::pow(10.0, decimals));
+}
+
+double round_decimal_text(double value, int decimals, HalfRounding half) {
+  const double scaled = scaled_decimal_text(value, decimals);
+  return (half == HalfRounding::kToEven ? std::nearbyint(scaled) : std::round(scaled)) / std::pow(10.0, decimals);
 }
 
 bool not_above_decimal_product(double value, double factor, double reference) {

@@ -27,6 +27,11 @@ std::optional<double> parse_decimal(std::string_view text);
 // How a half of the last place rounds in `round_decimal_text`.
 enum class HalfRounding { kAwayFromZero, kToEven };
 
+// `value`'s decimal text of seven significant digits with its point moved `decimals` places right, as
+// the double nearest it: 1234.565 (a single a hair below) with two gives 123456.5, a half as the text
+// reads it, where the binary product would give 123456.494.
+double scaled_decimal_text(double value, int decimals);
+
 // `value` rounded to `decimals` places as its decimal text of seven significant digits reads (the digits a
 // single holds): 0.775 is a half although its binary value lies a hair below, so a hand calculation and
 // the program agree. A half goes away from zero (as a display pattern rounds) or to the even digit.
