@@ -580,6 +580,8 @@ void frmFirst::deleteCommand() {
   if (answer != vbf::MsgResult::Yes) return;
   (void)taskstore::DeleteTaskFiles(host(), stem, directory);
   FillExistingTasks();
+  // The task may stand among the recent ones too, which must no longer show it with its comment.
+  FillRecentTasks();
 }
 
 void frmFirst::renameCommand() {
@@ -606,6 +608,8 @@ void frmFirst::renameCommand() {
   // passed over: the list is rebuilt in any case.
   (void)RenameTaskFiles(stem, new_name, directory, PromptingFileErrorHandler(host(), directory));
   FillExistingTasks();
+  // A recent entry of the old name no longer finds its task; opening it would only report a wrong format.
+  FillRecentTasks();
 }
 
 }  // namespace shell

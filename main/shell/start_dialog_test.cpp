@@ -474,6 +474,39 @@ TEST_F(StartDialogTest, DeleteAndRenameRefuseALockedTaskAndWorkOtherwise) {
   });
 }
 
+// A task renamed or deleted in the dialog is no longer offered among the recent ones as if it existed.
+TEST_F(StartDialogTest, RenameAndDeleteRefreshTheRecentTasks) {
+  const std::string alfa = make_task("Alfa", "Rodinný dům");
+  const std::string beta = make_task("Beta", "Bytový dům");
+  recent(1, alfa);
+  recent(2, beta);
+  run([&](frmFirst& d) {
+    ASSERT_EQ(d.lstView.itemCount(), 2);
+    ui::chooseTab(d.SSTab1, 1);
+    ui::clickItem(d.lstView2, d.lstView2.item(1));  // Alfa
+    host.expectInputBox("Zadejte prosím nové jméno", "Gama");
+    ui::click(d.cmdRename);
+    ASSERT_TRUE(fs::exists(data / "Gama.kux"));
+    ASSERT_EQ(d.lstView.itemCount(), 1);
+    EXPECT_EQ(d.lstView.item(1).text, "Beta.kux");
+
+    ui::clickItem(d.lstView2, d.lstView2.item(1));  // Beta
+    host.expectMsgBox(vbf::Title("Kompletní odstranění úlohy"), MsgResult::Yes);
+    ui::click(d.cmdDelete);
+    ASSERT_FALSE(fs::exists(beta));
+    EXPECT_EQ(d.lstView.itemCount(), 0);
+
+    ui::chooseTab(d.SSTab1, 2);
+    ui::click(d.chkShow);
+    ASSERT_EQ(d.lstView.itemCount(), 2);
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_TRUE(d.lstView.item(i).ghosted) << d.lstView.item(i).text;
+      EXPECT_EQ(d.lstView.item(i).subItem(2), "Úloha neexistuje.");
+    }
+    ui::click(d.cmdZrusit);
+  });
+}
+
 TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEdge) {
   run([&](frmFirst& d) {
     const auto designed_width = d.width();
