@@ -176,7 +176,13 @@ taskstore::NewTaskServices AppWiring::newTaskServices() {
 shell::StartDialogDirectories AppWiring::startDialogDirectories() {
   return shell::StartDialogDirectories{
       [this](const std::string& start) { return dialogs::ChooseTaskDirectoryOnce(runtime_, state_, start); },
-      [this]() -> std::optional<std::string> { return dialogs::ChangeDataDirectory(runtime_, state_); }};
+      [this]() -> std::optional<std::string> {
+        auto changed = dialogs::ChangeDataDirectory(runtime_, state_);
+        // The start dialog goes on to open or create a task with the directories just set: the working
+        // copy follows the work-directory switch of this very change.
+        (void)taskContext();
+        return changed;
+      }};
 }
 
 void AppWiring::connectTaskHooks() {

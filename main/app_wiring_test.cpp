@@ -7,7 +7,10 @@
 #include <filesystem>
 
 #include "main/shell/shell_test_fixture.h"
+#include "main/dialogs/frm_dir_dat.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
+#include "main/shell/start_dialog.h"
+#include "main/taskstore/working_copy.h"
 #include "main/shell/startup.h"
 #include "platform/forms/ui.h"
 #include "common/records/zone_record.h"
@@ -231,6 +234,42 @@ TEST_F(AppWiringTest, TheFileMenuOpensATaskIntoItsWindowAndClosingItRemovesTheLo
   ASSERT_NE(wiring.windows().window(1), nullptr);
   EXPECT_TRUE(wiring.windows().window(1)->shown());
   EXPECT_TRUE(fs::exists(tasks / "Dum.opn"));
+}
+
+// The work directory switched on in the start dialog holds the working copy of the task opened next
+// from that same dialog; closing copies it back and removes it.
+TEST_F(AppWiringTest, TheWorkDirectorySwitchedOnInTheStartDialogTakesTheTaskOpenedFromIt) {
+  const fs::path task = WriteTask("Dum");
+  const fs::path work = dir.path() / "prace";
+  fs::create_directories(work);
+  ASSERT_TRUE(state.store.save(shell::kAppKey, "Data Directory", "Directory", tasks.string()));
+  ASSERT_TRUE(state.store.save(shell::kAppKey, "Work Directory", "Directory", work.string()));
+  shell::StartProgram(rt, state, mainWindow());
+  host.onModal("frmDirDat", [](vbf::Form& form) {
+    auto& d = static_cast<dialogs::frmDirDat&>(form);
+    vbf::ui::chooseTab(d.SSTab1, 1);
+    vbf::ui::click(d.chkPracAdr);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.onModal("frmFirst", [](vbf::Form& form) {
+    auto& d = static_cast<shell::frmFirst&>(form);
+    vbf::ui::click(d.cmdDirDat);
+    vbf::ui::chooseTab(d.SSTab1, 1);
+    ASSERT_EQ(d.lstView2.itemCount(), 1);
+    vbf::ui::clickItem(d.lstView2, d.lstView2.item(1));
+    vbf::ui::click(d.cmdOpen);
+  });
+  vbf::ui::menu(mainWindow().mnuSouborItem[2]);
+  host.idle();
+
+  taskwindow::MDIchildHestu* window = wiring.windows().window(1);
+  ASSERT_NE(window, nullptr);
+  const fs::path folder = taskstore::WorkFolderPath(work.string(), "Dum", 1);
+  EXPECT_TRUE(fs::exists(folder / "Dum.kux"));
+  ASSERT_TRUE(window->unload());
+  host.idle();
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(fs::exists(task));
 }
 
 TEST_F(AppWiringTest, ACancelledFileDialogOpensNothing) {
