@@ -344,8 +344,9 @@ bool UsesCogeneration(const Zone& zone) {
 // - the waste heat of other zones' cooling, taken in zone order (evaluated building only);
 // - the hour outputs of the sources in the equipment file, drawn down by every zone that names the source;
 // - a zone with its own generator of electricity books it on the building and writes its table at once;
-// - the report's warnings, the equipment memo's mark of a change and the PV purposes copied for the
-//   sharing zones, which the zone-hours side by side hold for the calculation thread (zone_hour_hand_on.h).
+// - the report's warnings, the protocol's notices, the equipment memo's mark of a change and the PV
+//   purposes copied for the sharing zones, which the zone-hours side by side hold for the calculation
+//   thread (zone_hour_hand_on.h).
 // A variant whose zones touch none of the first four shares nothing within the hour; the rest is handed
 // on in zone order, and the sums over the zones are added in zone order, so the results are the same bits
 // either way. Decided once for the pass, as the zones' settings do not change while its hours run.

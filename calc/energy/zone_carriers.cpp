@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/zone_hour_hand_on.h"
 #include "calc/model/energy_carriers.h"
 #include "calc/energy/zone_hour_reading.h"
 #include "common/number_format.h"
@@ -76,7 +77,7 @@ struct Booking {
     const int index = RegisterCarrier(carriers, at.zone, id, Evaluated());
     if (!Evaluated()) return index;
     if (carriers.Pocet > before) {
-      rc.carrierEntryUsers[{at.zone, index}] = who + " (" + FactorsText(id.fNPE, id.fCO2) + ")";
+      carriers.EntryUsers[index] = who + " (" + FactorsText(id.fNPE, id.fCO2) + ")";
     } else {
       const EN_standard& e = carriers.Typ[static_cast<std::size_t>(index)];
       if (e.fNPE != id.fNPE || e.fCO2 != id.fCO2) NoteUnusedFactors(e, index, id, who);
@@ -85,17 +86,15 @@ struct Booking {
   }
 
   void NoteUnusedFactors(const EN_standard& e, int index, const CarrierIdentity& id, const std::string& who) {
-    const auto first = rc.carrierEntryUsers.find({at.zone, index});
+    const auto first = carriers.EntryUsers.find(index);
     const std::string& zone_name = zone.Nazev;
     const std::string text =
         "V zóně č. " + std::to_string(at.zone) + (zone_name.empty() ? "" : " (" + zone_name + ")") + " má " + who +
         " (" + FactorsText(id.fNPE, id.fCO2) + ") tentýž energonositel \"" + e.Nazev + "\" jako " +
-        (first != rc.carrierEntryUsers.end() ? first->second : "dříve zapsaný zdroj (" + FactorsText(e.fNPE, e.fCO2) + ")") +
+        (first != carriers.EntryUsers.end() ? first->second : "dříve zapsaný zdroj (" + FactorsText(e.fNPE, e.fCO2) + ")") +
         ": energonositel se ve výpočtu počítá jednou, s faktory toho prvního (" + FactorsText(e.fNPE, e.fCO2) +
         "), jeho zadané faktory nebyly použity. Má-li se počítat s nimi, zadejte mu vlastní energonositel s jiným názvem.";
-    if (std::find(rc.idleSystemNotices.begin(), rc.idleSystemNotices.end(), text) != rc.idleSystemNotices.end()) return;
-    rc.idleSystemNotices.push_back(text);
-    rc.report.ShowWarnings(text);
+    ShowZoneHourNotice(rc, text);
   }
 
   EN_standard& GridEntry() {
@@ -104,8 +103,8 @@ struct Booking {
       const int index = RegisterGridElectricity(carriers, at.zone, NameOf(kGridElectricityCode), rc.task.Factors);
       if (Evaluated() && carriers.Pocet > before) {
         const EN_standard& e = carriers.Typ[static_cast<std::size_t>(index)];
-        rc.carrierEntryUsers[{at.zone, index}] = "elektřina ze sítě pro osvětlení a pomocnou energii (" +
-                                                 FactorsText(e.fNPE, e.fCO2) + ")";
+        carriers.EntryUsers[index] =
+            "elektřina ze sítě pro osvětlení a pomocnou energii (" + FactorsText(e.fNPE, e.fCO2) + ")";
       }
       return index;
     });

@@ -13,6 +13,7 @@
 #include "calc/energy/primary_energy.h"
 #include "calc/energy/pv_use.h"
 #include "calc/energy/zone_carriers.h"
+#include "calc/energy/zone_hour_hand_on.h"
 #include "calc/run/recording_progress_view.h"
 
 namespace calc {
@@ -192,8 +193,9 @@ TEST_F(DeliveredEnergyHour, EntriesHeldForThePassBookAsSearchedEachHour) {
 // Two sources of one carrier with other factors: a district-heating code twice with another CO2 factor,
 // and one own carrier's name twice with another primary factor. The carrier is booked once with the
 // first source's factors, and the user is told once per source, by name, whether
-// the pass holds the entries or searches them every hour; equal factors and the reference variants
-// say nothing.
+// the pass holds the entries or searches them every hour, and when the zone-hours run beside other
+// zones' (the notice then waits in the hour's hand-on and reaches the run's list only when handed on);
+// equal factors and the reference variants say nothing.
 TEST_F(DeliveredEnergyHour, SameCarrierWithOtherFactorsIsToldOnceNamingBoth) {
   struct Case {
     uint8_t code;
@@ -203,7 +205,8 @@ TEST_F(DeliveredEnergyHour, SameCarrierWithOtherFactorsIsToldOnceNamingBoth) {
   };
   const Case cases[] = {{8, "", 1.0f, 0.3f, 1}, {13, "bioplyn", 0.5f, 0.1f, 1}, {8, "", 1.0f, 0.1f, 0}};
   for (const Case& k : cases)
-    for (const bool hold : {false, true}) {
+    for (const int mode : {0, 1, 2}) {
+      const bool hold = mode != 0, beside_other_zones = mode == 2;
       SetUp();
       Zone& z = Z(1);
       z.Nazev = "byty";
@@ -221,10 +224,28 @@ TEST_F(DeliveredEnergyHour, SameCarrierWithOtherFactorsIsToldOnceNamingBoth) {
         s.akt_Qh_fuel = 100;
       }
       ZoneCarrierEntries held;
+      std::size_t handed_on_warnings = 0;
       for (uint8_t variant : {1, 3})
-        for (int hour = 1; hour <= 3; ++hour)
-          BookZoneHourCarriers(*rc, names, {variant, 1, 1, hour, 1}, 0, ZoneRecord{}, nullptr, hold ? &held : nullptr);
-      SCOPED_TRACE(std::to_string(k.code) + (hold ? " held" : " searched"));
+        for (int hour = 1; hour <= 3; ++hour) {
+          const ZoneHour at{variant, 1, 1, hour, 1};
+          if (!beside_other_zones) {
+            BookZoneHourCarriers(*rc, names, at, 0, ZoneRecord{}, nullptr, hold ? &held : nullptr);
+            continue;
+          }
+          ZoneHourHandOn hand_on;
+          const std::size_t listed = rc->idleSystemNotices.size();
+          {
+            const HoldZoneHourHandOn holding(hand_on);
+            BookZoneHourCarriers(*rc, names, at, 0, ZoneRecord{}, nullptr, &held);
+          }
+          EXPECT_EQ(rc->idleSystemNotices.size(), listed) << "the run's list written beside other zones";
+          handed_on_warnings += hand_on.warnings.size();
+          HandOnZoneHour(*rc, hand_on);
+        }
+      SCOPED_TRACE(std::to_string(k.code) + (beside_other_zones ? " beside other zones" : hold ? " held" : " searched"));
+      if (beside_other_zones) {
+        EXPECT_EQ(handed_on_warnings, k.notices);
+      }
       ASSERT_EQ(C(1).Pocet, 1);
       EXPECT_FLOAT_EQ(C(1).Typ[0].akt_ht_CO2, 20);  // 200 Wh × 0.1, the first source's factor
       ASSERT_EQ(rc->idleSystemNotices.size(), k.notices);

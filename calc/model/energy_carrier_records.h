@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,10 @@ struct EN_export {
 struct Zone_EnergyCarriers {
   uint8_t Pocet{};
   std::array<EN_standard, kMaxZoneCarriers> Typ{};  // entries 0 .. Pocet - 1
+  // The source or device that added each entry of the evaluated building, by entry, with the factors it
+  // gave: a later one of the same carrier with other factors is told about by name. Held with the zone's
+  // entries, not for the run: the zones of an hour are booked side by side (calc/energy/daily_loop.cpp).
+  std::map<int, std::string> EntryUsers;
   bool aktivniSolEn{};
   EN_solar SolEn;
   bool aktivniOkolEn{};

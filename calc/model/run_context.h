@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -121,9 +120,6 @@ struct RunContext {
   // The included systems that contribute nothing for want of a value (calc/zones/idle_systems.h), for the
   // protocol: each names its zone and system.
   std::vector<std::string> idleSystemNotices;
-  // The source or device that added each carrier entry of the evaluated building, by (zone, entry), with
-  // the factors it gave: a later one of the same carrier with other factors is told about by name.
-  std::map<std::pair<int, int>, std::string> carrierEntryUsers;
 };
 
 }  // namespace calc
