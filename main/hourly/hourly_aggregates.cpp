@@ -16,10 +16,12 @@ bool IsDayHourOfYear(int hour_index) {
   return k >= 6 && k <= 20;
 }
 
+// The sums run in double: 744 hours of 1,4 summed in single precision come to a mean of 1,400009,
+// which the zone page would show for a schedule that holds 1,4 in every hour.
 float DayWeightedYear(const MonthlyTable& t) {
-  float sum = 0;
-  for (int m = 1; m <= 12; ++m) sum += t[m] * static_cast<float>(kDaysOfMonth[m]);
-  return sum / 365.0f;
+  double sum = 0;
+  for (int m = 1; m <= 12; ++m) sum += static_cast<double>(t[m]) * kDaysOfMonth[m];
+  return static_cast<float>(sum / 365.0);
 }
 
 }  // namespace
@@ -27,9 +29,9 @@ float DayWeightedYear(const MonthlyTable& t) {
 void MonthlyMeansFromHourly(HourlySeries series, MonthlyTable& table) {
   table.fill(0);
   for (int m = 1; m <= 12; ++m) {
-    float sum = 0;
+    double sum = 0;
     for (int i = FirstHourIndex(m); i < EndHourIndex(m); ++i) sum += series[i];
-    table[m] = sum / static_cast<float>(HoursOfMonth(m));
+    table[m] = static_cast<float>(sum / HoursOfMonth(m));
   }
   table[0] = DayWeightedYear(table);
 }
@@ -38,7 +40,7 @@ void MonthlyMeanAndShare(HourlySeries series, MonthlyTable& means, MonthlyTable&
   means.fill(0);
   shares.fill(0);
   for (int m = 1; m <= 12; ++m) {
-    float sum = 0;
+    double sum = 0;
     int count = 0;
     for (int i = FirstHourIndex(m); i < EndHourIndex(m); ++i) {
       if (series[i] > 0.0f) {
@@ -46,7 +48,7 @@ void MonthlyMeanAndShare(HourlySeries series, MonthlyTable& means, MonthlyTable&
         ++count;
       }
     }
-    means[m] = count > 0 ? sum / static_cast<float>(count) : 0.0f;
+    means[m] = count > 0 ? static_cast<float>(sum / count) : 0.0f;
     shares[m] = static_cast<float>(count) * 100.0f / static_cast<float>(HoursOfMonth(m));
   }
   means[0] = DayWeightedYear(means);
@@ -57,11 +59,11 @@ void MonthlyDayNightMeans(HourlySeries series, MonthlyTable& day_means, MonthlyT
   day_means.fill(0);
   night_means.fill(0);
   for (int m = 1; m <= 12; ++m) {
-    float day_sum = 0;
-    float night_sum = 0;
+    double day_sum = 0;
+    double night_sum = 0;
     for (int i = FirstHourIndex(m); i < EndHourIndex(m); ++i) (IsDayHourOfYear(i) ? day_sum : night_sum) += series[i];
-    day_means[m] = day_sum / (15.0f * static_cast<float>(kDaysOfMonth[m]));
-    night_means[m] = night_sum / (9.0f * static_cast<float>(kDaysOfMonth[m]));
+    day_means[m] = static_cast<float>(day_sum / (15.0 * kDaysOfMonth[m]));
+    night_means[m] = static_cast<float>(night_sum / (9.0 * kDaysOfMonth[m]));
   }
   day_means[0] = DayWeightedYear(day_means);
   night_means[0] = DayWeightedYear(night_means);
@@ -85,11 +87,12 @@ float MonthlyActiveHourMeans(HourlySeries a, HourlySeries b, MonthlyTable& means
   float total = 0;
   for (int m = 1; m <= 12; ++m) {
     float weighted = 0;
+    double sum_a = 0, sum_b = 0;
     int count = 0;
     for (int i = FirstHourIndex(m); i < EndHourIndex(m); ++i) {
       if (a[i] > 0.0f || b[i] > 0.0f) {
-        means_a[m] += a[i];
-        means_b[m] += b[i];
+        sum_a += a[i];
+        sum_b += b[i];
         weighted += active_weight;
         ++count;
         if (defined) total += a[i] * percentage_s / (100.0f - percentage_s);
@@ -98,8 +101,8 @@ float MonthlyActiveHourMeans(HourlySeries a, HourlySeries b, MonthlyTable& means
       }
     }
     if (count > 0) {
-      means_a[m] /= static_cast<float>(count);
-      means_b[m] /= static_cast<float>(count);
+      means_a[m] = static_cast<float>(sum_a / count);
+      means_b[m] = static_cast<float>(sum_b / count);
     }
     shares[m] = weighted * 100.0f / static_cast<float>(HoursOfMonth(m));
   }

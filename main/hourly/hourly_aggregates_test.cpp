@@ -93,4 +93,21 @@ TEST(HourlyAggregates, ActiveHourMeans) {
   EXPECT_EQ(main_hourly::MonthlyActiveHourMeans(a.span(), b.span(), ma, mb, shares, 0, 1, 0), 0);
 }
 
+// A schedule that holds 1,4 W/m2 in every hour is shown month by month as 1,4, not as the 1,400009
+// that a sum of its 744 hours in single precision gives.
+TEST(HourlyAggregates, MeansOfAnInexactConstantAreThatConstant) {
+  Series s, none;
+  std::fill(s.values.begin(), s.values.end(), 1.4f);
+  MonthlyTable means{}, shares{}, day{}, night{}, ma{}, mb{};
+  main_hourly::MonthlyMeansFromHourly(s.span(), means);
+  for (int m = 0; m <= 12; ++m) EXPECT_EQ(means[m], 1.4f) << m;
+  main_hourly::MonthlyMeanAndShare(s.span(), means, shares);
+  for (int m = 0; m <= 12; ++m) EXPECT_EQ(means[m], 1.4f) << m;
+  main_hourly::MonthlyDayNightMeans(s.span(), day, night);
+  for (int m = 0; m <= 12; ++m) EXPECT_EQ(day[m], 1.4f) << m;
+  for (int m = 0; m <= 12; ++m) EXPECT_EQ(night[m], 1.4f) << m;
+  main_hourly::MonthlyActiveHourMeans(s.span(), none.span(), ma, mb, shares, 0, 0, 1);
+  for (int m = 0; m <= 12; ++m) EXPECT_EQ(ma[m], 1.4f) << m;
+}
+
 }  // namespace
