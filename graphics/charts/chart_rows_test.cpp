@@ -20,6 +20,18 @@
 namespace graphics {
 namespace {
 
+// The graphics window's chart tab as the charts draw into it: the chart, its drawing box and the
+// legend panel.
+struct ChartWindow {
+  ChartWindow() { form.show(); }
+  ChartTab tab(bool reference) { return ChartTab{chartBox, chart, drawBox, legend, reference}; }
+  vbf::ScriptedHost host;
+  vbf::Runtime rt{host};
+  vbf::Form form{rt, "frmGrafika"};
+  vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
+  vbf::Chart chart{form, "Graph1", &chartBox};
+};
+
 std::vector<std::string> Labels(const std::vector<ChartRow>& rows) {
   std::vector<std::string> out;
   for (const ChartRow& r : rows) out.push_back(r.label);
@@ -108,12 +120,8 @@ TEST(ChartRows, SpecificEnergyPerSquareMetre) {
 // 49 + 20 + 14 + 0 + 1 = 84 above "Celkem: 83 kWh/m2".
 TEST(LegendTexts, SpecificPurposesMakeTheTotalLine) {
   for (const bool reference : {false, true}) {
-    vbf::ScriptedHost host;
-    vbf::Runtime rt(host);
-    vbf::Form form(rt, "frmGrafika");
-    vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
-    vbf::Chart chart{form, "Graph1", &chartBox};
-    form.show();
+    ChartWindow w;
+    vbf::PictureBox& legend = w.legend;
     CalculationResults r;
     r.buildingName = "Dům";
     r.energyRelevantArea = 1440;
@@ -128,7 +136,7 @@ TEST(LegendTexts, SpecificPurposesMakeTheTotalLine) {
     }
     r.evaluated.chpElectricity = 0.72F;
     const ChartOptions options;
-    ChartTab tab{chartBox, chart, drawBox, legend, reference};
+    ChartTab tab = w.tab(reference);
     (void)ChartSpecificDeliveredEnergy(tab, ChartInput{r, options});
     std::vector<std::string> lines;
     for (const auto& op : legend.canvas().displayList().ops)
@@ -158,12 +166,9 @@ TEST(LegendTexts, SpecificEnergyPanelLines) {
       {true, 1.6F, "SK", {{"referenční budovy", 3}, {"Vytápění: 50 kWh/m2", 5.5}, {"Celkem: 75 kWh/m2", 12}}},
   };
   for (const Case& c : cases) {
-    vbf::ScriptedHost host;
-    vbf::Runtime rt(host);
-    vbf::Form form(rt, "frmGrafika");
-    vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
-    vbf::Chart chart{form, "Graph1", &chartBox};
-    form.show();
+    ChartWindow w;
+    vbf::PictureBox& legend = w.legend;
+    vbf::Chart& chart = w.chart;
     legend.setWidth(2145);
     legend.setHeight(3120);
     CalculationResults r;
@@ -177,7 +182,7 @@ TEST(LegendTexts, SpecificEnergyPanelLines) {
     r.reference.heating = 8;
     r.reference.total = 12;
     const ChartOptions options;
-    ChartTab tab{chartBox, chart, drawBox, legend, c.reference};
+    ChartTab tab = w.tab(c.reference);
     (void)ChartSpecificDeliveredEnergy(tab, ChartInput{r, options});
     EXPECT_EQ(chart.rowCount(), !c.reference && c.chp > 0 ? 7 : 6);
 
@@ -227,12 +232,9 @@ TEST(LegendTexts, CarrierPanelLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.reference ? "reference, " : "evaluated, ") << static_cast<int>(c.quantity)
                                     << ", " << c.carriers << " carriers");
-    vbf::ScriptedHost host;
-    vbf::Runtime rt(host);
-    vbf::Form form(rt, "frmGrafika");
-    vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
-    vbf::Chart chart{form, "Graph1", &chartBox};
-    form.show();
+    ChartWindow w;
+    vbf::PictureBox& legend = w.legend;
+    vbf::Chart& chart = w.chart;
     legend.setWidth(2145);
     legend.setHeight(3120);
     CalculationResults r;
@@ -244,7 +246,7 @@ TEST(LegendTexts, CarrierPanelLines) {
     }
     ChartOptions options;
     options.quantity = c.quantity;
-    ChartTab tab{chartBox, chart, drawBox, legend, c.reference};
+    ChartTab tab = w.tab(c.reference);
     (void)ChartEnergyCarriers(tab, ChartInput{r, options});
     EXPECT_EQ(chart.rowCount(), static_cast<int>(std::min<std::size_t>(c.carriers, 7)));
 

@@ -19,11 +19,19 @@ std::string Carrier(int i, const std::string& name, const std::string& delivered
          "</PrimaryEnergy></" + tag + ">";
 }
 
-std::string Building(const std::string& carriers, int count, const std::string& total = "40") {
-  return "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>" + total + "</Qprim_Total>"
-         "<Qprim_Heating_InclAuxE>25</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>6</Qprim_HotWater_InclAuxE>"
-         "<Qprim_Lighting>5</Qprim_Lighting></PrimaryEnergy><EnergyCarriers><TotNumber>" + std::to_string(count) +
+// A building of `count` carriers: its energy-relevant area, its primary energy and the purposes' elements.
+std::string BuildingOf(const std::string& area, const std::string& total, const std::string& purposes,
+                       const std::string& carriers, int count) {
+  return "<EnergyRelevantArea>" + area + "</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>" + total +
+         "</Qprim_Total>" + purposes + "</PrimaryEnergy><EnergyCarriers><TotNumber>" + std::to_string(count) +
          "</TotNumber>" + carriers + "</EnergyCarriers></evlBuilding>";
+}
+
+std::string Building(const std::string& carriers, int count, const std::string& total = "40") {
+  return BuildingOf("100", total,
+                    "<Qprim_Heating_InclAuxE>25</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>6</Qprim_HotWater_InclAuxE>"
+                    "<Qprim_Lighting>5</Qprim_Lighting>",
+                    carriers, count);
 }
 
 TEST_F(SectionTest, SectionCWritesTheWorkedExample) {
@@ -63,11 +71,11 @@ TEST_F(SectionTest, SectionCBuildingLineWritesThePurposesAsTheRowsMakeThem) {
   const std::string carriers =
       Carrier(1, "zemní plyn", "25", "25", "<Qprim_Heating>20</Qprim_Heating><Qprim_HotWater>5</Qprim_HotWater>", "1.0") +
       Carrier(2, "elektřina ze sítě", "5", "5", "<Qprim_Lighting>3</Qprim_Lighting><Qprim_Other>2</Qprim_Other>", "1.0");
-  const std::string building =
-      "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>30</Qprim_Total>"
-      "<Qprim_Heating_InclAuxE>20</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>5</Qprim_HotWater_InclAuxE>"
-      "<Qprim_Lighting>3</Qprim_Lighting></PrimaryEnergy><EnergyCarriers><TotNumber>2</TotNumber>" + carriers +
-      "</EnergyCarriers></evlBuilding>";
+  const std::string building = BuildingOf("100", "30",
+                                          "<Qprim_Heating_InclAuxE>20</Qprim_Heating_InclAuxE>"
+                                          "<Qprim_HotWater_InclAuxE>5</Qprim_HotWater_InclAuxE>"
+                                          "<Qprim_Lighting>3</Qprim_Lighting>",
+                                          carriers, 2);
   const auto lines = Write(building, '.', WriteCertificateSectionC);
   const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Zemní plyn|"); });
   ASSERT_NE(row, lines.end());
@@ -87,10 +95,10 @@ TEST_F(SectionTest, SectionCCellsOnAHalfRoundAsTheirDigitsRead) {
               "<Qprim_Heating>1234.565</Qprim_Heating><Qprim_HotWater>0.004995</Qprim_HotWater>", "1.0") +
       Carrier(2, "elektřina ze sítě", "1.01", "1.01",
               "<Qprim_Heating>0.004995</Qprim_Heating><Qprim_HotWater>1.005</Qprim_HotWater>", "1.0");
-  const std::string building =
-      "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>1235.58</Qprim_Total>"
-      "<Qprim_Heating_InclAuxE>1234.57</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>1.01</Qprim_HotWater_InclAuxE>"
-      "</PrimaryEnergy><EnergyCarriers><TotNumber>2</TotNumber>" + carriers + "</EnergyCarriers></evlBuilding>";
+  const std::string building = BuildingOf("100", "1235.58",
+                                          "<Qprim_Heating_InclAuxE>1234.57</Qprim_Heating_InclAuxE>"
+                                          "<Qprim_HotWater_InclAuxE>1.01</Qprim_HotWater_InclAuxE>",
+                                          carriers, 2);
   const auto lines = Write(building, '.', WriteCertificateSectionC);
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[2], "Zemní plyn|1.0|99.9 %|1234.57|-|-|-|-|-|-|0.0 %|0.00|-|-|-|-|99.9 %|1234.57");
@@ -147,10 +155,10 @@ TEST_F(SectionTest, SectionCChartsWriteTheSharesOfTheTableAndTheBuildingLine) {
       Carrier(1, "zemní plyn", "500.5", "500.5", "<Qprim_Heating>333.5</Qprim_Heating><Qprim_Other>167</Qprim_Other>", "1.0") +
       Carrier(2, "elektřina ze sítě", "190", "499.5", "<Qprim_HotWater>331</Qprim_HotWater><Qprim_Other>168.5</Qprim_Other>",
               "2.6");
-  const std::string building =
-      "<EnergyRelevantArea>1000</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>1000</Qprim_Total>"
-      "<Qprim_Heating_InclAuxE>333.5</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>331</Qprim_HotWater_InclAuxE>"
-      "</PrimaryEnergy><EnergyCarriers><TotNumber>2</TotNumber>" + carriers + "</EnergyCarriers></evlBuilding>";
+  const std::string building = BuildingOf("1000", "1000",
+                                          "<Qprim_Heating_InclAuxE>333.5</Qprim_Heating_InclAuxE>"
+                                          "<Qprim_HotWater_InclAuxE>331</Qprim_HotWater_InclAuxE>",
+                                          carriers, 2);
   const auto lines = Write(building, '.', WriteCertificateSectionC);
   ASSERT_GE(lines.size(), 13u);
   EXPECT_TRUE(lines[2].ends_with("|50.1 %|500.50")) << lines[2];
