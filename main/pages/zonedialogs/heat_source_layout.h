@@ -21,8 +21,9 @@ inline constexpr std::array kHeatSourceDisplayPlaces{
     P{"Label1", 110, 120, 510, 3000, 255}, P{"cmbVystTeplota", -1, 3180, 480, 1200, 315},
     P{"Label1", 3, 4560, 510, 3120, 255}, P{"cmbTeplotaTV", -1, 7800, 480, 1320, 315},
     P{"Label1", 1, 120, 870, 3480, 255}, P{"cmbTypEnergieOkoli", -1, 3660, 840, 5460, 315},
-    P{"Label1", 113, 120, 1230, 3480, 255}, P{"txtNumber", 2, 3660, 1200, 720, 285},
-    P{"Label1", 2, 4560, 1230, 3720, 255}, P{"txtNumber", 3, 8400, 1200, 720, 285},
+    // The two seasonal factors: each label ends before the lock that stands left of its field.
+    P{"Label1", 113, 120, 1230, 3240, 255}, P{"txtNumber", 2, 3660, 1200, 720, 285},
+    P{"Label1", 2, 4560, 1230, 4380, 255}, P{"txtNumber", 3, 9300, 1200, 720, 285},
     // Cogeneration.
     P{"pnlKVET", -1, 120, 1560, 10860, 1560},
     P{"Label1", 114, 120, 150, 2520, 255}, P{"cmbTypKVET", -1, 2700, 120, 8040, 315},

@@ -1,5 +1,6 @@
 // layout_check_forms.cpp: the heat-source dialog adding a second source to heating system 1 at 70/30
-// (no task files: the choice list stays empty); a third cooling source as a supplementary one; a
+// (no task files: the choice list stays empty), and once more with a heat pump for heating and hot
+// water chosen (its panel with both seasonal factors); a third cooling source as a supplementary one; a
 // second hot-water source by temperature range; the first of two
 // dehumidifiers edited;
 // a heating tank covered by three sources; the monthly averages of a zone with three sub-zones.
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_c.h"
 #include "main/pages/zonedialogs/frm_direct_pv.h"
 #include "main/pages/zonedialogs/frm_filebox19.h"
@@ -45,6 +47,15 @@ std::filesystem::path LayoutClimateFile() {
   return path;
 }
 
+// A task whose equipment file holds one heat pump for heating and hot water, for the source dialogs.
+std::string LayoutHeatPumpTask() {
+  const std::string base = (std::filesystem::temp_directory_path() / "kalorin_layout_check_heat_pump.").string();
+  testing::EquipmentRecord pump = testing::HeatSource("Tepelné čerpadlo země/voda", 1, 2, 138);
+  pump.set_i16("HeatCarrier", 5);
+  testing::WriteEquipmentFile(base + "DT5", {pump});
+  return base;
+}
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
@@ -65,6 +76,16 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              request.systemNames = {"Kotel", "", ""};
              dialog->Present(request);
              dialog->txtNumb[1].setText("30");
+             return dialog;
+           }},
+          {"Kalorin2023", "frmZdrojVytap-TC", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{LayoutHeatPumpTask(), ',', nullptr, {}});
+             SourceRequest request;
+             request.count = 1;
+             request.slot = 2;
+             request.systemNames = {"Kotel", "", ""};
+             dialog->Present(request);
+             dialog->cmbZdroj.setListIndex(0);
              return dialog;
            }},
           {"Kalorin2023", "frmZdrojChlaz", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
