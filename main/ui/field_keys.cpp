@@ -139,6 +139,21 @@ void PlaceBeforeInTabOrder(vbf::Form& form, vbf::Control& moved, const vbf::Cont
   for (vbf::Control* c : order) c->setTabIndex(index++);
 }
 
+void PlaceInTabOrder(vbf::Form& form, const std::vector<vbf::Control*>& sequence) {
+  std::vector<vbf::Control*> order = form.controls();
+  std::stable_sort(order.begin(), order.end(),
+                   [](const vbf::Control* a, const vbf::Control* b) { return a->tabIndex() < b->tabIndex(); });
+  const std::set<const vbf::Control*> placed(sequence.begin(), sequence.end());
+  const auto first = std::find_if(order.begin(), order.end(), [&](const vbf::Control* c) { return placed.count(c) > 0; });
+  if (first == order.end()) return;
+  const auto ahead = first - order.begin();  // the controls in front of the first of the sequence
+  order.erase(std::remove_if(order.begin(), order.end(), [&](const vbf::Control* c) { return placed.count(c) > 0; }),
+              order.end());
+  order.insert(order.begin() + ahead, sequence.begin(), sequence.end());
+  int index = 1;
+  for (vbf::Control* c : order) c->setTabIndex(index++);
+}
+
 void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMoves) {
   choice.GotFocus += [&page] { enableEditItems(page, kCutItem, kPasteItem, false); };
   choice.LostFocus += [&page] { enableEditItems(page, kCutItem, kPasteItem, true); };

@@ -48,4 +48,9 @@ void TabOrderByRows(vbf::Form& form, const std::vector<std::vector<vbf::Control*
 // box that opens fields leads into them, wherever it was made.
 void PlaceBeforeInTabOrder(vbf::Form& form, vbf::Control& moved, const vbf::Control& before);
 
+// Puts `sequence` in the form's tab order one after another, in the place of the first of them, the
+// others keeping their order: fields laid out in columns are gone through column by column, wherever
+// they were made.
+void PlaceInTabOrder(vbf::Form& form, const std::vector<vbf::Control*>& sequence);
+
 }  // namespace pages

@@ -68,6 +68,12 @@ void frmFilebox1::wireTextFields() {
                           &txtNumber[1], &txtNumber[2], &cmbTeren, &cmbKryti}});
   // The project box opens the project fields under it: ticked, Enter and Tab go on into them.
   PlaceBeforeInTabOrder(*this, chkProjekt, txtString[15]);
+  // The building's data go column by column as the tab shows them: the certificate's number and date,
+  // its purpose, then the address down the left column and the cadastral data, use and heritage lists
+  // down the right one (made in the order of their numbers, the fields went from row to row across).
+  PlaceInTabOrder(*this, {&txtString[5], &txtString[6], &chkDatum, &cmbUcelPENB, &txtString[7], &txtString[8],
+                          &txtString[9], &txtString[10], &txtString[12], &txtString[14], &txtString[11],
+                          &txtString[13], &cmbTypVyuziti, &cmbOchranaBudovy, &cmbOchranaUzemi});
 }
 
 void frmFilebox1::wireDescription(const Description& d, int button) {

@@ -243,6 +243,30 @@ TEST_F(TaskPageFieldTest, CertificateDateAndProjectBoxesSwitchTheirFields) {
   EXPECT_TRUE(p.Label1[17].visible());
 }
 
+// The building's data go column by column as the tab shows them: the certificate's number, its date box
+// and purpose, then the address down the left column (town, part, street, number, postcode, period of
+// construction) and the right one (cadastral area, plot, use, the two heritage lists). Made in the
+// order of their numbers, the address fields went from the house number across to the cadastral
+// area and back to the postcode. (Enter stays in the period of construction; Tab goes on.)
+TEST_F(TaskPageFieldTest, EnterAndTabGoDownTheBuildingDataColumnByColumn) {
+  auto& p = Open(Base());
+  ui::chooseTab(p.SSTab2, 1);
+  ui::chooseTab(p.SSTab3, 0);
+  const auto walk = [&p](int key, const std::vector<const vbf::Control*>& expected) {
+    for (const vbf::Control* next : expected) {
+      ui::key(p, key);
+      EXPECT_EQ(p.activeControl(), next) << next->name() << " " << next->index();
+    }
+  };
+  ASSERT_TRUE(p.txtString[5].setFocus());
+  walk(vbf::key::Return, {&p.chkDatum, &p.cmbUcelPENB, &p.txtString[7], &p.txtString[8], &p.txtString[9],
+                          &p.txtString[10], &p.txtString[12], &p.txtString[14]});
+  walk(vbf::key::Tab, {&p.txtString[11], &p.txtString[13], &p.cmbTypVyuziti, &p.cmbOchranaBudovy,
+                       &p.cmbOchranaUzemi});
+  ui::key(p, vbf::key::Tab, vbf::key::ShiftMask);
+  EXPECT_EQ(p.activeControl(), &p.cmbOchranaBudovy);
+}
+
 // Enter stays on the unticked project box; ticked, it goes on into the project fields it opened (the
 // box was made after them, and Enter jumped back up to the purpose list).
 TEST_F(TaskPageFieldTest, EnterOnTheProjectBoxGoesIntoItsFieldsOnlyWhileTicked) {
