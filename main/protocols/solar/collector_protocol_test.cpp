@@ -176,6 +176,44 @@ TEST_F(CollectorProtocolTest, MonthlyBalanceMarksANegativeRestAndStoredHeatHasIt
   }
 }
 
+// The table's months are the protocol's production, the year line the calculation's: a zone of entered
+// heat gives 100 Wh in every hour to the protocol (876,00 kWh in its months), the calculation's building
+// file 100 or 101 Wh. Only where the months as printed do not make the year as printed does a note under
+// the year give their sum and say which is which.
+TEST_F(CollectorProtocolTest, YearThatTheMonthsDoNotMakeIsNoted) {
+  for (const bool differs : {false, true}) {
+    SCOPED_TRACE(differs);
+    testsupport::TaskBuilder b(dir.path(), "Dum");
+    auto& zone = b.add<ZoneRecordLayout>();
+    zone.set_u8("Zahrnout", 1);
+    zone.set_u8("sk_Vypocet", 1);
+    for (std::size_t m = 0; m <= 12; ++m) zone.set_f32("sk_Produkce", m == 0 ? 876.0f : 73.0f, m);
+    b.add<ZoneRecordLayout>().set_u8("Zahrnout", 1);
+    (void)b.write();
+    const std::string base = b.base().string();
+    charts::test::WriteTable(dir.path() / "Dum_HodinovaData_Zona01.csv", 8761, 70, [](int row, int column) {
+      if (row == 0) return std::string("c") + std::to_string(column);
+      return std::string(column == 68 ? "100" : "0");
+    });
+    charts::test::WriteBuildingFile(dir.path(), [differs](int, int column) {
+      return std::string(column == 5 ? (differs ? "101" : "100") : column == 8 ? "80" : "0");
+    });
+    ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+    const std::string protocol = Utf8File(base.substr(0, base.size() - 1) + "_HodinovyVypocetSK.out");
+    EXPECT_NE(protocol.find("\\tab 1 \\tab 74,40 \\tab 59,52 \\tab 14,88\r\n"), std::string::npos);
+    const auto year = protocol.find(std::string("Celková roční produkce energie všemi kolektory v budově: \\tab ") +
+                                    (differs ? "884,8" : "876,0") + " kWh/rok");
+    ASSERT_NE(year, std::string::npos);
+    const auto note = protocol.find("Poznámka: Celková roční produkce je součtem hodinových hodnot výpočtu");
+    EXPECT_EQ(note != std::string::npos, differs);
+    if (!differs) continue;
+    EXPECT_LT(year, note);
+    EXPECT_LT(note, protocol.find("Roční produkce kolektorů využitá v budově:"));
+    EXPECT_NE(protocol.find("jednotlivých měsíců v tabulce výše (celkem 876,00 kWh/rok) je spočtena modelem tohoto"),
+              std::string::npos);
+  }
+}
+
 // One usable system of two in the zone's file: both are listed with their blocks, without a zone
 // heading (one system counted), and the building's production follows as the file held two.
 TEST_F(CollectorProtocolTest, UnusableRecordIsListedAndTheBuildingsProductionFollows) {

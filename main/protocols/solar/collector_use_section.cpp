@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 
+#include "common/number_mask.h"
 #include "common/numeric.h"
 #include "common/string_table.h"
 #include "main/protocols/charts/hourly_results.h"
@@ -19,6 +20,7 @@ using common::str;
 using protocols::ProtocolText;
 
 constexpr std::string_view kSpacer2Tab = "\\par \\plain\\f5\\fs2\\ql\\ulnone \\tab ";
+constexpr std::string_view kSpacer2Blank = "\\par \\plain\\f5\\fs2\\ql\\ulnone ";
 constexpr std::string_view kSpacer10Tab = "\\par \\plain\\f5\\fs10\\ql\\ulnone \\tab ";
 constexpr std::string_view kSpacer6Blank = "\\par \\plain\\f5\\fs6\\ql\\ulnone ";
 constexpr std::string_view kEmpty18 = "\\par \\plain\\f5\\fs18\\ql\\ulnone";
@@ -125,6 +127,20 @@ void WriteCollectorUseSection(ProtocolText& text, const SolarProtocolRun& run, c
   text.Line("\\pard\\tx0\\tx300\\tx6400");
   auto year = [&](float v) { return text.F(v, "###########0.0") + " kWh/rok"; };
   rtf::LabelledLine(text, 19891, year(produced_year));
+  // The table's months are the heat this protocol computed with its own model, the year above is the
+  // calculation's, whose irradiance differs in details. Where the months as printed do not
+  // add up to the year as printed, a note tells which is which and gives the months' sum.
+  double months = 0;
+  for (const float v : production) months += common::ValueThroughMask(v, "0.00");
+  if (year(static_cast<float>(months)) != year(produced_year)) {
+    text.Line(kSpacer2Blank);
+    text.Line(std::string(kNote) +
+              "Poznámka: Celková roční produkce je součtem hodinových hodnot výpočtu energetické náročnosti budovy;");
+    text.Line(std::string(kNote) + "produkce jednotlivých měsíců v tabulce výše (celkem " +
+              text.F(static_cast<float>(months), "#######0.00") + " kWh/rok) je spočtena modelem tohoto");
+    text.Line(std::string(kNote) + "protokolu, jehož výpočet slunečního ozáření se v detailech liší.");
+    text.Line(kSpacer6Blank);
+  }
   text.Line(std::string(rtf::kBoldUnderlined) + str(19892) + " \\tab " + year(used_year));
   text.Line(kSpacer6Blank);
   rtf::LabelledLine(text, 19893, year(unused_year));

@@ -1,7 +1,7 @@
 // collector_use_section.h: the last section of the solar collector protocol: how the heat of the
 // collectors is used in the building as the calculation computed it (produced, stored, not used and
 // used heat of the evaluated building), with charts, a monthly balance against the protocol's own
-// production and the year's figures.
+// production and the year's figures (a note under the year where the months do not make it).
 #pragma once
 
 #include <array>
