@@ -992,7 +992,8 @@ TEST_F(SubZonePageTest, ANonZeroVolumeInputEntersTheAirVolumeAlsoAfterTheOptions
 // Switching to own profiles with none chosen leaves nothing of the contractual profile shown before:
 // heated only, natural ventilation with the nominal flows closed, the illuminance and the hot water
 // locked, the lighting power from the lighting type, the set points and limits neutral, the persons
-// derived again (none); the occupancy keeps its means; a second clearing changes nothing.
+// derived again (none); the occupancy and the forced-ventilation flows keep their means; a second
+// clearing changes nothing.
 TEST_F(SubZonePageTest, OwnProfilesWithNoneChosenClearTheProfileValues) {
   frmFilebox33& p = Open();
   p.cmbTypZony.setListIndex(1);
@@ -1006,7 +1007,13 @@ TEST_F(SubZonePageTest, OwnProfilesWithNoneChosenClearTheProfileValues) {
   std::vector<std::string> occupancy;
   for (int m = 0; m <= 12; ++m) occupancy.push_back(static_cast<vbf::TextBox*>(p.findControl("txtObsaz", m))->text());
   ASSERT_NE(occupancy[0], "0");
+  constexpr int kForcedFlows[] = {64, 70, 76, 78, 84, 90};  // supply and exhaust: year, June, December
+  std::vector<std::string> flows;
+  for (int i : kForcedFlows) flows.push_back(p.txtNumber[i].text());
+  ASSERT_NE(flows[0], "0,0");
   p.cmbTypProfilu.setListIndex(1);
+  // The forced-ventilation flows keep theirs too, though natural ventilation does not use them.
+  for (std::size_t k = 0; k < flows.size(); ++k) EXPECT_EQ(p.txtNumber[kForcedFlows[k]].text(), flows[k]) << kForcedFlows[k];
   ASSERT_EQ(p.cmbProfilVlastni.listIndex(), -1);
   EXPECT_EQ(p.cmbZadaniPoctuOsob.listIndex(), 0);
   EXPECT_EQ(p.txtNumber[34].text(), "0,0");

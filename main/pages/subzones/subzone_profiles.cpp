@@ -562,10 +562,13 @@ void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday, 
   blank.set_f32("MeanFlowPerPerson", 0.0f);
   FillSingles(blank, "HotWater.DayProfiles", 100.0f);
   RecalculateSubZone(blank, volume_input, first_weekday);
-  // The recalculation takes an hourly occupancy's means from its hours, now cleared: the means shown
-  // before stay, as the occupancy itself does.
-  const auto& occupancy = FieldOf<rec::SubZoneRecordLayout>("Occupancy.Values");
-  std::memcpy(blank.mutable_bytes().data() + occupancy.offset, r.bytes().data() + occupancy.offset, occupancy.bytes());
+  // The recalculation takes an hourly occupancy's means from its hours, now cleared, and gives natural
+  // ventilation no forced flows: the means shown before stay, as the occupancy and the forced
+  // ventilation themselves do.
+  for (const char* shown : {"Occupancy.Values", "ForcedVentilation.SupplyValues", "ForcedVentilation.ExhaustValues"}) {
+    const auto& f = FieldOf<rec::SubZoneRecordLayout>(shown);
+    std::memcpy(blank.mutable_bytes().data() + f.offset, r.bytes().data() + f.offset, f.bytes());
+  }
   // The hot-water inputs are locked at nothing: no units either, whatever the unit "1 osoba" would
   // count (the cleared sub-zone has no persons).
   blank.set_f32("HotWaterUnits", 0.0f);
