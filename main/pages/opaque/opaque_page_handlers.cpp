@@ -78,6 +78,8 @@ void frmFilebox3::ChooseAreaMethod(int index) {
   if (index < 0) return;
   const bool gross = index == 1;
   const bool included = chkZahrnout.value() == 1;
+  // The unit label "m2" keeps its place right of the net-area box in both methods: this page's layout
+  // gives the subtracting button a place of its own beyond it, so nothing has to move aside.
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label71), static_cast<vbf::Control*>(&txtA),
                           static_cast<vbf::Control*>(&Label72), static_cast<vbf::Control*>(&cmdOkna)})
     c->setEnabled(!gross);
