@@ -279,7 +279,8 @@ class frmKatalogKci : public vbf::Form {
 
   // Commands (frm_katalog_kci_commands.cpp).
   void wireCommands();
-  void CommitRecord(bool focus_tree);
+  // keep_shown: the editor keeps a declined edit on screen (the use command hands what is shown over).
+  void CommitRecord(bool focus_tree, bool keep_shown = false);
   void writePending();
   [[nodiscard]] bool NameExistsInCategory(const std::string& name, const std::string& category);
   void addConstruction(bool copy);

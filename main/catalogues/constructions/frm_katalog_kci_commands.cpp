@@ -101,7 +101,7 @@ void frmKatalogKci::writePending() {
 // cannot be changed (not open, or its file refuses writing) says so on every move and changes nothing.
 // Editing switched off in the catalogue settings is the user's own choice, not a fault: browsing then
 // stays quiet, and only a change typed into the shown row is refused, with the same text, and dropped.
-void frmKatalogKci::CommitRecord(bool focus_tree) {
+void frmKatalogKci::CommitRecord(bool focus_tree, bool keep_shown) {
   vbf::Host& host = runtime().host();
   // The switch opens the catalogue read-only, so its record set is not updatable either.
   const bool cannot_write = !Data1.isOpen() || (!Data1.readOnly && !Data1.recordset().updatable());
@@ -140,7 +140,11 @@ void frmKatalogKci::CommitRecord(bool focus_tree) {
     showConstruction(true, name, category);
     setMousePointer(0);
   } else if (recordChanged_) {
-    pending_.clear();  // dropped: the row is shown as stored the next time
+    pending_.clear();
+    // Dropped: the editor shows the row as stored again. Left on screen, the declined values would
+    // greet the next opening of the window (or stay after a declined delete) as if they were the row,
+    // and a later save would write only what was typed after them.
+    if (!keep_shown) ShowCatalogueRecord();
   }
   recordChanged_ = false;
   if (focus_tree && TreeView1.enabled()) (void)TreeView1.setFocus();
@@ -394,7 +398,7 @@ void frmKatalogKci::ComputeLayerConductivity(int row) {
 
 void frmKatalogKci::leave(bool take) {
   if (adding_) return;
-  if (ownShown()) CommitRecord(false);
+  if (ownShown()) CommitRecord(false, take);
   txtVyslStav.setText(take ? "ANO" : "ne");
   savePosition();
   hide();

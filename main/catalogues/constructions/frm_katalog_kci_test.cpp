@@ -452,6 +452,34 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
   EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), after);
 }
 
+// A declined edit leaves the editor showing the row as stored: after "Návrat bez výběru" the window
+// opened again from the menu, and after a declined delete, show the stored layer, not the one typed.
+TEST_F(KatalogKciTest, ADeclinedEditIsNotLeftOnScreen) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  const std::string name = f.txtJmeno[0].text(), lambda = f.txtLambda[0].text(), u = f.txtU.text();
+  ui::type(f.txtJmeno[0], "Vzduchová vrstva");
+  ui::type(f.txtLambda[0], "0,278");
+  ASSERT_NE(f.txtU.text(), u);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  ui::click(f.cmdNavrat);
+  f.show();  // the menu shows the hidden window again
+  EXPECT_EQ(f.txtJmeno[0].text(), name);
+  EXPECT_EQ(f.txtLambda[0].text(), lambda);
+  EXPECT_EQ(f.txtU.text(), u);
+  EXPECT_FALSE(f.recordChanged());
+
+  ui::type(f.txtLambda[0], "0,278");
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci"), MsgResult::No);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(f.txtLambda[0].text(), lambda);
+  EXPECT_EQ(f.txtU.text(), u);
+}
+
 // A change of the own row survives a look at the standard catalogue: back on the own tab the save
 // question comes, and Yes stores it; the standard rows shown in between change nothing.
 TEST_F(KatalogKciTest, AChangedOwnRowIsStillPendingAfterALookAtTheStandardCatalogue) {
