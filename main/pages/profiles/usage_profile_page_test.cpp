@@ -5,6 +5,8 @@
 #include <cstring>
 #include <set>
 
+#include <unistd.h>
+
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_index.h"
 
@@ -673,6 +675,36 @@ TEST_F(UsageProfilePageTest, TheRenameButtonAsksForAUniqueNameAndRewritesEveryZo
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].text("Name"), "RODINNÝ DŮM");
   EXPECT_EQ(Profiles()[1].text("Name"), "Sklad");
+}
+
+// A sub-zone file the rename cannot rewrite keeps the old name: the user is told which file it is,
+// and the files that could be rewritten follow the new name.
+TEST_F(UsageProfilePageTest, ARenameThatCannotRewriteASubZoneFileSaysWhichOne) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1, SubZoneNaming("Byt"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(2, SubZoneNaming("Byt"));
+  const auto locked = rec::zone_file_path(builder.base(), 'D', 2);
+  auto& p = Open();
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+  host.onModal("frmChangeName", [&](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmChangeName&>(f);
+    d.Text1.setText("Dům");
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Contains("Soubor s daty nelze otevřít nebo založit.\r\n" + locked.filename().string()),
+                    vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdChangeName);
+  host.verifyDone();
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(p.txtString.text(), "Dům");
+  const auto named = [&](int zone) {
+    return std::string(platform::text::trim_blanks(
+        rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(builder.base(), 'D', zone)).value()[0].text(
+            "OwnProfileName")));
+  };
+  EXPECT_EQ(named(1), "Dům");
+  EXPECT_EQ(named(2), "Byt");
 }
 
 TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndAMissingOneChangesNothing) {
