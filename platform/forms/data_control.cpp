@@ -65,6 +65,12 @@ void DataControl::setRecordSource(std::string_view select, std::vector<db::Value
     parameters_ = std::move(parameters);
 }
 
+void DataControl::setCaption(std::string_view text) {
+    if (text == caption()) return;
+    caption_ = std::string(text);
+    changed("Caption");
+}
+
 void DataControl::refresh() {
     auto database = db::Database::open(databaseName, readOnly ? db::Access::ReadOnly : db::Access::Writable);
     if (!database) throw Error(database.error().number, database.error().description);

@@ -76,6 +76,9 @@ public:
 
     std::string databaseName;
     bool readOnly = false;
+    // The text between the move buttons: the control's name until a caption is set.
+    [[nodiscard]] const std::string& caption() const { return caption_.empty() ? name() : caption_; }
+    void setCaption(std::string_view text);
     [[nodiscard]] const std::string& recordSource() const { return recordSource_; }
     void setRecordSource(std::string_view select, std::vector<platform::db::Value> parameters = {});
 
@@ -106,6 +109,7 @@ private:
     void showCurrent();
     [[nodiscard]] bool anyBoundChanged() const;
 
+    std::string caption_;
     std::string recordSource_;
     std::vector<platform::db::Value> parameters_;
     std::optional<platform::db::RecordSet> rows_;

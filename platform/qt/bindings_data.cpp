@@ -102,7 +102,7 @@ public:
     }
 
 protected:
-    void pullOwn(std::string_view) override { caption_->setText(qs(data_().name())); }
+    void pullOwn(std::string_view) override { caption_->setText(qs(data_().caption())); }
 
 private:
     [[nodiscard]] vbf::DataControl& data_() const { return model<vbf::DataControl>(); }

@@ -302,7 +302,10 @@ void frmKatPodm::showRecord() {
 
 void frmKatPodm::onReposition() {
   showRecord();
-  if (!Data1.isOpen() || Data1.recordset().eof() || Data1.recordset().bof()) return;  // empty catalogue
+  if (!Data1.isOpen() || Data1.recordset().eof() || Data1.recordset().bof()) {
+    Data1.setCaption(str(160));  // an empty catalogue says so between the move buttons
+    return;
+  }
   appliedDeltaTai_ = common::TextToNumber(txtE1.text(), separator());
   const std::string category = currentField("Kategorie");
   setCaption(category.empty() ? str(253) : str(250) + category);

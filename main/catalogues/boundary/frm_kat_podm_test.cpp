@@ -696,6 +696,17 @@ TEST_F(KatPodmTest, ACatalogueOfLocalitiesOnlyHasAnEmptyInteriorTree) {
   EXPECT_FALSE(f.cmdDelta.enabled());
 }
 
+// A catalogue without records opens with empty trees and says so on its record bar.
+TEST_F(KatPodmTest, AnEmptyCatalogueSaysSo) {
+  {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db.ok() && db->execute("DELETE FROM hodnoty", {}).ok());
+  }
+  frmKatPodm& f = open();
+  EXPECT_EQ(f.Data1.caption(), "Katalog je prázdný.");
+  EXPECT_EQ(f.SSPanel3[0].caption(), "0 položek");
+}
+
 TEST_F(KatPodmTest, ACatalogueThatMayNotBeChanged) {
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Boundary Directory", "Enabled", "False"));
   frmKatPodm& f = open();
