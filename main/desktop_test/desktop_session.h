@@ -144,10 +144,17 @@ class DesktopSession {
     if (manager_ <= 0 || !waitForManager()) error_ = "the window manager openbox did not start on " + display_;
   }
 
-  // The manager is up once the root window names its check window.
+  // The manager is up once the root window names its check window. On a loaded machine (a full parallel
+  // build beside the tests) openbox can take well over ten seconds to get there, so the wait runs by the
+  // clock, and ends at once when openbox itself has gone.
   [[nodiscard]] bool waitForManager() const {
     using namespace session_detail;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      siginfo_t gone{};  // looked at without reaping it: the destructor still ends it
+      if (::waitid(P_PID, static_cast<id_t>(manager_), &gone, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+          gone.si_pid == manager_)
+        return false;
       int pipe_fds[2];
       if (::pipe(pipe_fds) != 0) return false;
       pid_t probe = Spawn({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, EnvironmentWithDisplay(display_),
