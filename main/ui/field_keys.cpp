@@ -127,22 +127,33 @@ void TabOrderByRows(vbf::Form& form, const std::vector<std::vector<vbf::Control*
   }
 }
 
-void PlaceBeforeInTabOrder(vbf::Form& form, vbf::Control& moved, const vbf::Control& before) {
+namespace {
+
+std::vector<vbf::Control*> controlsInTabOrder(vbf::Form& form) {
   std::vector<vbf::Control*> order = form.controls();
   std::stable_sort(order.begin(), order.end(),
                    [](const vbf::Control* a, const vbf::Control* b) { return a->tabIndex() < b->tabIndex(); });
-  order.erase(std::remove(order.begin(), order.end(), &moved), order.end());
-  const auto at = std::find(order.begin(), order.end(), &before);
-  if (at == order.end()) return;
-  order.insert(at, &moved);
+  return order;
+}
+
+void renumberTabOrder(const std::vector<vbf::Control*>& order) {
   int index = 1;
   for (vbf::Control* c : order) c->setTabIndex(index++);
 }
 
+}  // namespace
+
+void PlaceBeforeInTabOrder(vbf::Form& form, vbf::Control& moved, const vbf::Control& before) {
+  std::vector<vbf::Control*> order = controlsInTabOrder(form);
+  order.erase(std::remove(order.begin(), order.end(), &moved), order.end());
+  const auto at = std::find(order.begin(), order.end(), &before);
+  if (at == order.end()) return;
+  order.insert(at, &moved);
+  renumberTabOrder(order);
+}
+
 void PlaceInTabOrder(vbf::Form& form, const std::vector<vbf::Control*>& sequence) {
-  std::vector<vbf::Control*> order = form.controls();
-  std::stable_sort(order.begin(), order.end(),
-                   [](const vbf::Control* a, const vbf::Control* b) { return a->tabIndex() < b->tabIndex(); });
+  std::vector<vbf::Control*> order = controlsInTabOrder(form);
   const std::set<const vbf::Control*> placed(sequence.begin(), sequence.end());
   const auto first = std::find_if(order.begin(), order.end(), [&](const vbf::Control* c) { return placed.count(c) > 0; });
   if (first == order.end()) return;
@@ -150,8 +161,7 @@ void PlaceInTabOrder(vbf::Form& form, const std::vector<vbf::Control*>& sequence
   order.erase(std::remove_if(order.begin(), order.end(), [&](const vbf::Control* c) { return placed.count(c) > 0; }),
               order.end());
   order.insert(order.begin() + ahead, sequence.begin(), sequence.end());
-  int index = 1;
-  for (vbf::Control* c : order) c->setTabIndex(index++);
+  renumberTabOrder(order);
 }
 
 void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMoves) {
