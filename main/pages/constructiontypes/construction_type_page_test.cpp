@@ -1579,6 +1579,42 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   EXPECT_FALSE(p.cmdU.visible());
 }
 
+// Each marker's click warns with its own quantity and limits, then hands the full-width field back.
+TEST_F(ConstructionTypePageTest, AMarkerClickWarnsWithItsQuantityAndLimits) {
+  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+    std::ofstream(tmp.path() / name) << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  struct Case {
+    vbf::TextBox& box;
+    vbf::CommandButton& marker;
+    const char* typed;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {p.txtLambda[0], p.cmdLambda[0], "0,005", "součinitele tep. vodivosti  leží mimo běžné fyzikální meze:  ( 0,01 ; 1000 )."},
+      {p.txtRo[0], p.cmdRo[0], "0,5", "objemové hmotnosti  leží mimo běžné fyzikální meze:  ( 1 ; 10000 )."},
+      {p.txtNumber[2], p.cmdNumber[2], "12", "přirážky na vliv tepelných mostů  leží mimo běžné fyzikální meze:  ( 0 ; 10 )."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const vbf::Twips full = c.box.width();
+    vbf::ui::type(c.box, c.typed);
+    vbf::ui::click(p.txtNazev[1]);
+    ASSERT_TRUE(c.marker.visible());
+    host.expectMsgBox(vbf::Contains(c.warning), vbf::MsgResult::OK);
+    vbf::ui::click(c.marker);
+    EXPECT_FALSE(c.marker.visible());
+    EXPECT_EQ(c.box.width(), full);
+  }
+  // A limit itself lies inside: no marker.
+  vbf::ui::type(p.txtLambda[0], "0,01");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_FALSE(p.cmdLambda[0].visible());
+}
+
 // A row taken out of the composition keeps its values in the controls and the record; it only stops
 // counting, its row commands go dark and its warning marker goes with the field's narrowing.
 TEST_F(ConstructionTypePageTest, ARowTakenOutKeepsItsValuesAndStopsCounting) {
