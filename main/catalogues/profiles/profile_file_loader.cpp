@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_format.h"
+#include "common/number_text.h"
 #include "common/reference_calendar.h"
 #include "main/hourly/profile_schedules.h"
 #include "platform/text/fixed_text.h"
@@ -117,7 +119,11 @@ ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r) 
   };
   const float a = f.constant(kMaxOccupancyRow);
   auto occupancy = ColumnCourses(f, kOccupancyColumn, 0);
-  Convert(occupancy, [a](float v) { return v > 0 ? std::round(100 * a / v * 100) / 100 : 0.0f; });
+  // The share of the maximum occupancy in % with two decimals, rounded as its two-decimal text is (the
+  // single's seven significant digits first): 12.3449993 is 12.35, as the text 12.34500 says.
+  Convert(occupancy, [a](float v) {
+    return v > 0 ? common::TextToNumber(common::FormatPattern(100 * a / v, "fixed", '.'), '.') : 0.0f;
+  });
   take(ProfileQuantity::kOccupancy, occupancy, 2);
   take(ProfileQuantity::kHeatingSetpoint, ColumnCourses(f, kHeatingColumn, -50), flag(kHeatingRow) ? 2 : 3);
   take(ProfileQuantity::kCoolingSetpoint, ColumnCourses(f, kCoolingColumn, 50), flag(kCoolingRow) ? 2 : 3);
@@ -131,7 +137,7 @@ ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r) 
   const auto factors = ColumnCourses(f, kFcaColumn, 0);
   const float e = f.constant(kMaxIlluminanceRow);
   for (std::size_t i = 0; i < lighting.hours.size(); ++i)
-    lighting.hours[i] = e > 0 ? 100 * lighting.hours[i] * factors.hours[i] / e : 0;
+    lighting.hours[i] = e > 0 ? 100 * (lighting.hours[i] * factors.hours[i]) / e : 0;
   for (std::size_t t = 0; t < 5; ++t) lighting.day_start[t] = lighting.hours[24 * t + 23];
   take(ProfileQuantity::kLighting, lighting, 2);
   // Hot water: relative values in %, or shares of the largest hour.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "main/catalogues/profiles/own_profile_table.h"
 #include "main/catalogues/profiles/profile_file_loader.h"
@@ -163,8 +164,11 @@ TEST(UsageProfileFileTest, HourValuesAndTheCalendarComeOverInThePagesTerms) {
   auto table = OwnProfileTable(Office(), kTitle);
   const auto hour = [](int h) { return ProfileHourRow(DayType::kWorkday, h); };
   table.set_cell(kMaxOccupancyRow, kConstantValueColumn, "10");
-  const std::pair<const char*, float> occupancy[] = {{"20", 50}, {"30", 33.33f}, {"10", 100}, {"0", 0}, {"-5", 0}, {"-", 0}};
-  for (int k = 0; k < 6; ++k) table.set_cell(hour(k + 1), kOccupancyColumn, occupancy[k].first);
+  // 1000 / 5.64 is the single 177.30496, whose two-decimal text is 177.31 (seven digits 177.3050 first).
+  const std::pair<const char*, float> occupancy[] = {{"20", 50}, {"30", 33.33f}, {"10", 100},  {"0", 0},
+                                                     {"-5", 0},  {"-", 0},       {"5,64", 177.31f}};
+  constexpr int kOccupancyCases = static_cast<int>(std::size(occupancy));
+  for (int k = 0; k < kOccupancyCases; ++k) table.set_cell(hour(k + 1), kOccupancyColumn, occupancy[k].first);
   for (int col : {kHeatingColumn, kCoolingColumn, kMaxHumidityColumn, kMinHumidityColumn}) table.set_cell(hour(3), col, "-");
   table.set_cell(kMaxIlluminanceRow, kConstantValueColumn, "500");
   table.set_cell(hour(1), kIlluminanceColumn, "500");
@@ -183,7 +187,8 @@ TEST(UsageProfileFileTest, HourValuesAndTheCalendarComeOverInThePagesTerms) {
   auto r = rec::new_usage_profile_record();
   EXPECT_FALSE(taken(table, r).extraordinaryOperation);
   const auto s = main_hourly::ReadProfileSchedules(r);
-  for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(s[Q::kOccupancy].profiles.at(DayType::kWorkday, k + 1), occupancy[k].second) << k;
+  for (int k = 0; k < kOccupancyCases; ++k)
+    EXPECT_FLOAT_EQ(s[Q::kOccupancy].profiles.at(DayType::kWorkday, k + 1), occupancy[k].second) << k;
   const std::pair<Q, float> dashes[] = {{Q::kHeatingSetpoint, -50}, {Q::kCoolingSetpoint, 50}, {Q::kMaxHumidity, 100}, {Q::kMinHumidity, 0}};
   for (const auto& [q, value] : dashes) EXPECT_FLOAT_EQ(s[q].profiles.at(DayType::kWorkday, 3), value);
   EXPECT_FLOAT_EQ(s[Q::kLighting].profiles.at(DayType::kWorkday, 1), 80);
