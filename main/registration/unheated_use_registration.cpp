@@ -13,7 +13,7 @@ void RegisterUnheatedUsePage(vbf::Runtime& rt, PageServices& services, PageOpene
     context.openEquipmentPage = [&rt, &services, &openers, base](const std::string& typeName) {
       PageHandOver handOver;
       handOver.typeName = typeName;
-      (void)OpenRegisteredPage(rt, services, openers, base, "frmFilebox31", handOver);
+      return OpenRegisteredPage(rt, services, openers, base, "frmFilebox31", handOver);
     };
     frmFilebox13 shown(rt, services, std::move(context));
     ShowPageModally(shown, services, "FB13");

@@ -24,8 +24,9 @@ namespace pages {
 
 struct UnheatedUseContext {
   std::filesystem::path taskBase;  // the task path without extension, ending with the dot
-  // Opens the equipment-type page on the named type (nothing when the program has none).
-  std::function<void(const std::string& typeName)> openEquipmentPage;
+  // Opens the equipment-type page on the named type (nothing when the program has none); false when
+  // the page did not open because the type file could not be opened or created (the user was told).
+  std::function<bool(const std::string& typeName)> openEquipmentPage;
 };
 
 class frmFilebox13 : public DataPage {

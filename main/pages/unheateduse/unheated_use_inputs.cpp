@@ -80,8 +80,11 @@ void frmFilebox13::openEquipmentPage() {
   if (!StoreCurrentForm()) return;
   const std::string remembered(platform::text::trim_blanks(cmbTypVZT.text()));
   setHourglass(true);  // the page waits for the type page
-  context_.openEquipmentPage(remembered);
+  const bool shown = context_.openEquipmentPage(remembered);
   setHourglass(false);
+  // A type file that cannot be opened or created has been reported: the form and its device copy stay
+  // as they are (taking the device again would put the type's present values over the stored copy).
+  if (!shown) return;
   LoadDeviceTypeChoices();
   ShowCurrentForm(kShowOnLoad);  // the type page may have renamed the type in this record
   int found = -1;

@@ -63,7 +63,9 @@ class UnheatedUsePageTest : public testsupport::HeadlessTest {
     c.taskBase = builder.base();
     c.openEquipmentPage = [this](const std::string& name) {
       opened.push_back(name);
+      if (!equipmentPageOpens) return false;
       if (onEquipmentPage) onEquipmentPage();
+      return true;
     };
     page = std::make_unique<frmFilebox13>(rt, services, c);
     page->show();
@@ -82,6 +84,7 @@ class UnheatedUsePageTest : public testsupport::HeadlessTest {
   std::unique_ptr<frmFilebox13> page;
   std::vector<std::string> opened;
   std::function<void()> onEquipmentPage;  // what the type page does while it is open
+  bool equipmentPageOpens = true;          // false: the type file could not be opened or created
 };
 
 TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) {
@@ -257,6 +260,27 @@ TEST_F(UnheatedUsePageTest, ARenamedTypeIsChosenAgainAndClearLeavesNoDevice) {
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Uses()[0].text("DeviceTypeName"), "");
   EXPECT_EQ(Uses()[0].f32("SpecificFanPower"), 0.0f);
+}
+
+// The type page that cannot open (its file could not be opened or created, which the user was told)
+// leaves the form as it was: the stored copy of the device is not replaced by the type's present values.
+TEST_F(UnheatedUsePageTest, AnEquipmentPageThatDoesNotOpenLeavesTheDeviceCopy) {
+  builder.add<rec::EquipmentRecordLayout>(Fan("Odtah", 0, 500));
+  auto ventilated = Garage();
+  ventilated.set_f32("VentilationTimeShare", 10);
+  ventilated.set_text("DeviceTypeName", "Odtah");
+  ventilated.set_f32("SpecificFanPower", 450);
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(ventilated);
+  equipmentPageOpens = false;
+  auto& p = Open();
+  vbf::ui::toolMenu(p.tlbTypVZT, "ADD", "DT5");
+  EXPECT_EQ(opened, std::vector<std::string>{"Odtah"});
+  EXPECT_EQ(p.mousePointer(), 0);
+  EXPECT_EQ(p.cmbTypVZT.text(), "Odtah");
+  p.StoreCurrentForm();
+  EXPECT_EQ(Uses()[0].f32("SpecificFanPower"), 450.0f);
+  state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(UnheatedUsePageTest, LeavingANumberAppliesItsBounds) {
