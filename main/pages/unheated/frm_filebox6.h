@@ -208,6 +208,9 @@ class frmFilebox6 : public DataPage {
   [[nodiscard]] bool anyFormLoaded(const std::vector<std::string_view>& names) const;
   // A stored name or code its list does not hold is kept until the user chooses in that list.
   void keep(const vbf::ComboBox& list, const std::string& stored);
+  // A chosen type's code that the code list does not hold is kept as the type's own; a listed code, or
+  // none, drops what was kept.
+  void keepUnlistedCode(const vbf::ComboBox& codes, std::string_view code);
   [[nodiscard]] std::string chosenOrKept(const vbf::ComboBox& list) const;
   void showChoice(vbf::ComboBox& list, const std::string& stored);
   // The type table's row of the name a type list shows (the last entry of that name), -1 for none.

@@ -544,6 +544,7 @@ void frmFilebox6::RowTypeChosen(int index) {
     } else {
       combo("cmbTypNK", k).setListIndex(t ? FindRequirementCodeIndex(combo("cmbTypNK_KOD", k), t->code) : -1);
       RowCodeChosen(index);
+      keepUnlistedCode(combo("cmbTypNK_KOD", k), t ? t->code : "");
       if (t) takeUN20(t->un20);
       ApplyChangeCode(combo("cmbMenenaKce", 11 + k), item<vbf::Label>("Label143", 10 + k), t ? t->change : 0);
     }
@@ -562,6 +563,7 @@ void frmFilebox6::RowTypeChosen(int index) {
                                           : std::nullopt);
       combo("cmbTypPK", k).setListIndex(t ? FindRequirementCodeIndex(combo("cmbTypPK_KOD", k), t->code) : -1);
       RowCodeChosen(index);
+      keepUnlistedCode(combo("cmbTypPK_KOD", k), t ? t->code : "");
       ApplyChangeCode(combo("cmbMenenaKce", 1 + k), item<vbf::Label>("Label143", k), t ? t->changeCode : 0);
       if (t) takeUN20(curtain ? curtainWallUN20(2 + k) : t->un20);
     } else {
@@ -659,6 +661,7 @@ void frmFilebox6::ApproxTypeChosen() {
     for (int c = 0; c < 4; ++c) grdLOP.setTextMatrix(1, c + 1, "");
     cmbTyp.setListIndex(-1);
     ApproxTypeCodeChosen();
+    keepUnlistedCode(cmbTyp_KOD, "");
     ApplyChangeCode(combo("cmbMenenaKce", 0), Label1, 0);
     UpdateOverviewLine();
     return;
@@ -669,6 +672,7 @@ void frmFilebox6::ApproxTypeChosen() {
   if (curtain) un20 = curtainWallUN20(1);
   cmbTyp.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, code));
   ApproxTypeCodeChosen();
+  keepUnlistedCode(cmbTyp_KOD, code);
   if (std::abs(value(txtNumber[6]) - un20) > 0.001f) txtNumber[6].setText(number(un20, "####0.00#"));
   ApplyChangeCode(combo("cmbMenenaKce", 0), Label1, change);
   UpdateOverviewLine();
@@ -1080,6 +1084,14 @@ void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
 // ---- choices whose stored text the list does not hold keep it until the user chooses
 
 void frmFilebox6::keep(const vbf::ComboBox& list, const std::string& stored) { kept_[&list] = stored; }
+
+// The construction stores the code of the type it has now, as the type's page writes it when the type
+// changes, never the code of the type it had before.
+void frmFilebox6::keepUnlistedCode(const vbf::ComboBox& codes, std::string_view code) {
+  const std::string own = Trimmed(code);
+  if (codes.listIndex() < 0 && !own.empty()) keep(codes, own);
+  else kept_.erase(&codes);
+}
 
 std::string frmFilebox6::chosenOrKept(const vbf::ComboBox& list) const {
   if (list.listIndex() >= 0) return Trimmed(list.text());

@@ -1070,6 +1070,44 @@ TEST_F(UnheatedSpacePageTest, TwoTypesOfOneNameGiveTheLastOnesValues) {
   (void)page->unload();
 }
 
+// A code the page's lists do not hold (a type of another edition of the standard) stays with the
+// record it came with only until another type is chosen: the construction then stores the new type's
+// own code, listed or not, and no code once it has no type.
+TEST_F(UnheatedSpacePageTest, AChosenTypeReplacesAStoredCodeTheListsMiss) {
+  const std::vector<rec::CompositionRecord> types{Composition("Stěna k garáži", 0.3f, "WallIntU11", 0.6f),
+                                                  Composition("Stěna 22", 0.25f, "WallIntU22", 0.3f),
+                                                  Composition("Strop 22", 0.2f, "CeilIntU22", 0.25f)};
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
+  auto garage = Garage();
+  garage.set_text("OpaqueName_i", "Stěna 22", 0), garage.set_text("OpaqueTypeCode_i", "WallIntU22", 0);
+  garage.set_text("ApproxTypeName", "Stěna 22"), garage.set_text("ApproxTypeCode", "WallIntU22");
+  Write(spaceFile(), {garage});
+  Open(spaceFile());
+  const auto stored = [this] {
+    EXPECT_TRUE(page->StoreCurrentForm());
+    const UnheatedSpaceRecord r = Records(spaceFile()).at(0);
+    return std::pair{r.text("OpaqueTypeCode_i", 0), r.text("ApproxTypeCode")};
+  };
+  EXPECT_EQ(stored(), std::pair(std::string("WallIntU22"), std::string("WallIntU22")));  // shown, kept
+  vbf::ComboBox& row = page->combo("txtJmeno", 0);
+  row.setListIndex(2);
+  page->cmbTypVyp.setListIndex(0);
+  page->cmbString.setListIndex(2);
+  EXPECT_EQ(page->cmbTyp.listIndex(), -1);
+  EXPECT_EQ(stored(), std::pair(std::string("CeilIntU22"), std::string("CeilIntU22")));
+  row.setListIndex(0);
+  page->cmbString.setListIndex(0);
+  EXPECT_EQ(stored(), std::pair(std::string("WallIntU11"), std::string("WallIntU11")));
+  row.setListIndex(1);
+  page->cmbString.setListIndex(1);
+  page->TypePagesMenu(-1, "Clear");
+  page->cmbTypVyp.setListIndex(1);
+  page->TypePagesMenu(0, "Clear");
+  EXPECT_EQ(stored(), std::pair(std::string(), std::string()));
+  host.expectMsgBox(Contains("není u neprůsvitné konstrukce"), MsgResult::No);  // the untyped row
+  (void)page->unload();
+}
+
 // Enter moves on from a row's change list only while the row's U,N,20 is open; the separating
 // construction's list always moves on.
 TEST_F(UnheatedSpacePageTest, EnterLeavesAChangeListOnlyWhileItsRowsRequirementIsOpen) {
