@@ -232,11 +232,12 @@ void frmKatPodm::LoadCaptions() {
   Frame3D6.setCaption(str(266));
   optExterier.setCaption(str(267));
   optInterier.setCaption(str(268));
-  // Units and month headers keep their fixed texts.
-  const char* units[] = {"C", "C", "%", "Pa", "C", "C", "%", "Pa", "C"};
+  // Units and month headers keep their fixed texts; a temperature reads "°C" as on the task page, where
+  // the old fixed text had a bare "C".
+  const char* units[] = {"°C", "°C", "%", "Pa", "°C", "°C", "%", "Pa", "°C"};
   for (int i = 0; i < 9; ++i) lblUnit[i].setCaption(units[i]);
-  Label21[7].setCaption("C");
-  Label21[9].setCaption("C");
+  Label21[7].setCaption("°C");
+  Label21[9].setCaption("°C");
   const char* roman[] = {"I.", "II.", "III.", "IV.", "V.", "VI.", "VII.", "VIII.", "IX.", "X.", "XI.", "XII."};
   for (int m : kMonths) lblMonth[m].setCaption(roman[m]);
   for (vbf::CommandButton* help : {&cmdHelp1, &cmdHelp2, &cmdHelp3}) help->setCaption("?");

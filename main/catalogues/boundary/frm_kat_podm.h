@@ -51,7 +51,7 @@ class frmKatPodm : public vbf::Form {
   vbf::Frame Frame3D8;
   vbf::Label Label22, Label9, Label14, Label15;
   vbf::ControlArray<vbf::Label> Label10, Label11, Label21;
-  vbf::ControlArray<vbf::Label> lblUnit;  // "C", "%", "Pa" beside the design values of both kinds
+  vbf::ControlArray<vbf::Label> lblUnit;  // "°C", "%", "Pa" beside the design values of both kinds
   vbf::TextBox txtTe, txtTe06, txtFie, txtPe, txtTePrum, txtPocetDnu, txtZacatek, txtMore;
   vbf::CommandButton cmdTe, cmdTe06, cmdFie, cmdPe, cmdTePrum, cmdPocetDnu, cmdZacatek, cmdMore;
   vbf::CheckBox chkVitr;
