@@ -542,7 +542,8 @@ TEST_F(NewOpeningPageTest, TheJointInfiltrationIsTypedOnTheShadingTabForADirectU
 }
 
 // A type's requirement code is found as the code list's entry it contains, in any case; a code of
-// another edition finds no entry.
+// another edition finds no entry, and the opening stores it as that type's own code, not the code of
+// the type stored before.
 TEST_F(NewOpeningPageTest, TheTypesRequirementCodeIsFoundInAnyCase) {
   auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
   const auto add = [&types](const char* name, const char* code) {
@@ -558,9 +559,13 @@ TEST_F(NewOpeningPageTest, TheTypesRequirementCodeIsFoundInAnyCase) {
   page->txtString.setListIndex(1);
   EXPECT_EQ(page->cmbTyp_KOD.listIndex(), 2);
   EXPECT_EQ(page->txtNumber[24].text(), "1,70");
+  page->StoreCurrentForm();
+  EXPECT_EQ(Openings().back().text("RequirementCode"), "DoorExtV11");
   page->txtString.setListIndex(2);
   EXPECT_EQ(page->cmbTyp.listIndex(), -1);
   EXPECT_EQ(page->txtNumber[24].text(), "");
+  page->StoreCurrentForm();
+  EXPECT_EQ(Openings().back().text("RequirementCode"), "WinExtVe22");
   Close(vbf::MsgResult::No);
 }
 

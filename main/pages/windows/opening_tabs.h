@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,10 @@ class OpeningTabs {
   std::vector<std::string> shown_;  // what ShowOpening put into each text box of the table
   std::vector<WindowTypeRow> types_;
   bool keepRequirement_ = false;  // the requirement code is left off without its values being redone
+  // The code of the type taken last when the code list lacks it (empty: the type has none): the opening
+  // stores it in place of the code the record held before. Unset once a record is shown or cleared, or a
+  // code is chosen in the list.
+  std::optional<std::string> typeCode_;
 };
 
 }  // namespace pages::windows

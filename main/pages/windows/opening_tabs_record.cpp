@@ -119,6 +119,8 @@ void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {
   // No type chosen (the choice cleared, or the stored type gone from the task's types): the opening
   // has none, as the page shows, and the closing check then asks for one.
   if (txtString.listIndex() < 0) r.set_text("WindowTypeName", "");
+  // A code the list lacks stays as the record held it, unless a type taken since gave its own.
+  if (cmbTyp_KOD.listIndex() < 0 && typeCode_) r.set_text("RequirementCode", *typeCode_);
   const auto clamp = [&r](rec::TransparentRecord::F32 f) {
     const float v = r.f32(f);
     r.set_f32(f, v > 1 ? 1.0f : v >= 0 ? v : 0.0f);

@@ -157,6 +157,8 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
   const std::string code = row.oldType ? "IndivInput" : std::string(platform::text::trim_blanks(t.text("TypeCode")));
   cmbTyp.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, code));
   RequirementTypeClicked();
+  // The opening stores the code of the type it has now, also one the list lacks (another edition's).
+  if (cmbTyp_KOD.listIndex() < 0) typeCode_ = code;
   // The type's own U,N,20 prevails over the code's (an old type has none: it reads as 0); a box already
   // holding it keeps its own form.
   const float un20 = row.oldType ? 0.0f : static_cast<float>(held(t.f32("UN20"), 3));
@@ -258,6 +260,7 @@ bool OpeningTabs::UseWindowTypeMenu(const std::string& key, const std::function<
 void OpeningTabs::RequirementTypeClicked() {
   const int position = cmbTyp.listIndex();
   if (position < cmbTyp_KOD.listCount()) cmbTyp_KOD.setListIndex(position);
+  typeCode_.reset();
   const auto lock = [this](bool locked) {
     for (int i : {20, 21, 61, 63, 66}) Label2[i].setEnabled(!locked);
     for (int i : {14, 24, 27}) txtNumber[i].setEnabled(!locked);

@@ -730,6 +730,35 @@ TEST_F(WindowsPageTest, OfTwoTypesOfOneNameTheLaterCounts) {
   page->unload();
 }
 
+// A code the list lacks (another edition's) stays with the record it came with only until a type is
+// chosen: the opening then stores the chosen type's own code, listed or not. Clearing the type leaves
+// the code as it was, as it leaves the code list.
+TEST_F(WindowsPageTest, AChosenTypeReplacesAStoredCodeTheListMisses) {
+  builder.add<rec::WindowTypeRecordLayout>(WindowType("Okno 22", 1.0f, "WinExtVe22"));
+  builder.add<rec::WindowTypeRecordLayout>(WindowType("Dveře 22", 1.2f, "DoorExtV22"));
+  builder.write();
+  auto stored = Openings(openings());
+  stored[0].set_text("WindowTypeName", "Dveře 22"), stored[0].set_text("RequirementCode", "DoorExtV22");
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), stored));
+  Open(openings());
+  ASSERT_EQ(page->cmbTyp_KOD.listIndex(), -1);
+  const auto code = [this] {
+    EXPECT_TRUE(page->StoreCurrentForm());
+    return Openings(openings())[0].text("RequirementCode");
+  };
+  EXPECT_EQ(code(), "DoorExtV22");  // shown and stored: kept
+  const struct {
+    int type;  // -1: the type cleared
+    const char* code;
+  } steps[] = {{2, "WinExtVe22"}, {-1, "WinExtVe22"}, {0, "WinExtVe11"}, {3, "DoorExtV22"}};
+  for (const auto& s : steps) {
+    if (s.type < 0) page->WindowTypeMenu("Clear");
+    else page->txtString.setListIndex(s.type);
+    EXPECT_EQ(code(), s.code) << s.type;
+  }
+  page->unload();
+}
+
 // Types with no U are not listed; a listed type without a name is named by its record number, and
 // its values reach the opening with the decimals the list holds them with. Only "v2022" and "v2020"
 // keep their requirement code; an emissivity outside (0; 1) becomes 0.90.
