@@ -268,7 +268,8 @@ void frmFilebox29::ApplyCurtainWallType() {
   setNumber(txtNum[14], t.jointLength, "###0.00");
   setNumber(txtNum[15], t.jointPermeability, "##0.000000");
   cmbTyp_KOD.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, t.code));
-  keptCode_.clear();
+  // The curtain wall stores the code of the type it has now, also one the list lacks (another edition's).
+  keptCode_ = cmbTyp_KOD.listIndex() < 0 ? Trimmed(t.code) : std::string();
   ApplyRequirementType();
   if (std::fabs(value(txtNumber[3]) - t.un20Transparent) > 0.001f) setNumber(txtNumber[3], t.un20Transparent, "####0.00#");
   if (std::fabs(value(txtNumber[8]) - t.un20Opaque) > 0.001f) setNumber(txtNumber[8], t.un20Opaque, "####0.00#");

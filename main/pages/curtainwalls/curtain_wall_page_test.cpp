@@ -170,6 +170,32 @@ TEST_F(CurtainWallPageTest, AStoredTypeOrCodeOutsideTheListsIsKept) {
   EXPECT_EQ(Records(wallFile())[0].text("RequirementCode"), "WallExtH11");
 }
 
+// A kept code lasts only until a type is chosen: the curtain wall then stores the chosen type's own
+// code, listed or not, and none once the type is cleared.
+TEST_F(CurtainWallPageTest, AChosenTypeReplacesAStoredCodeTheListMisses) {
+  auto edition = FacadeType("Fasáda 22", 3, 2);
+  edition.set_text("RequirementCode", "CurtainW22");
+  const std::vector<rec::CurtainWallTypeRecord> types{FacadeType("Fasáda", 3, 2), edition};
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", types));
+  auto r = Records(wallFile())[0];
+  r.set_text("RequirementCode", "WallExtH11");
+  Write({r});
+  Open(wallFile());
+  const auto code = [this] {
+    EXPECT_TRUE(page->StoreCurrentForm());
+    return Records(wallFile())[0].text("RequirementCode");
+  };
+  vbf::ui::choose(page->txtString, 1);
+  EXPECT_EQ(page->cmbTyp_KOD.listIndex(), -1);
+  EXPECT_EQ(code(), "CurtainW22");
+  vbf::ui::choose(page->txtString, 0);
+  EXPECT_EQ(code(), "CurtainW11");
+  vbf::ui::choose(page->txtString, 1);
+  vbf::ui::toolMenu(page->Toolbar1, "ADD", "Clear");
+  EXPECT_EQ(code(), "");
+  ASSERT_TRUE(page->unload());
+}
+
 TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
   Open(wallFile());
   // Every box the type fills is closed to typing and says so when the mouse rests on it.
