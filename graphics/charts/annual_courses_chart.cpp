@@ -104,7 +104,9 @@ void TimeAxis(draw::Canvas& canvas, int firstDay, int lastDay) {
     for (int k = ticks.tickStep; k <= days; k += ticks.tickStep) {
       const double x = kLeft + kWidth * k / days;
       canvas.line(x, kTop, x, kBottom, kGrey);
-      if (k % ticks.labelStep == 0) {
+      // A labelled last tick carries the end's own number, printed once below: printed twice at one
+      // place, the smoothed type of the screen shows it darker than its neighbours.
+      if (k % ticks.labelStep == 0 && k != days) {
         const std::string label = std::to_string(firstDay + k);
         PrintAt(canvas, x - canvas.textWidth(label) / 2, 550, label);
       }

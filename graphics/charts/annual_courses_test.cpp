@@ -176,6 +176,27 @@ TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
   EXPECT_EQ(labels, 10);
 }
 
+// Each day number of the time axis stands once: a span whose last tick is labelled (two days, a
+// week) prints its end's number at the end only, and the other labels are all there.
+TEST_F(CoursesChartTest, TheTimeAxisPrintsEachDayNumberOnce) {
+  struct Case {
+    int firstDay, lastDay;
+    std::vector<std::string> numbers;
+  };
+  for (const Case& c : {Case{242, 243, {"242", "243", "244"}}, Case{0, 6, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+                        Case{151, 242, {"151", "161", "231", "241", "243"}}, Case{0, 364, {"0", "31", "334", "365"}}}) {
+    courses.firstDay = c.firstDay;
+    courses.lastDay = c.lastDay;
+    (void)Draw();
+    std::map<std::string, int> printed;
+    for (const auto& op : drawBox.canvas().displayList().ops)
+      if (const auto* t = std::get_if<platform::draw::TextOp>(&op);
+          t && t->text.find_first_not_of("0123456789") == std::string::npos)
+        ++printed[t->text];  // the day numbers: the value labels carry a comma, the dates dots
+    for (const std::string& n : c.numbers) EXPECT_EQ(printed[n], 1) << n << " in the span from day " << c.firstDay;
+  }
+}
+
 // A course of tenths of a kWh keeps its ten value labels apart and its top label at its greatest
 // value; a range of whole units keeps one decimal.
 TEST_F(CoursesChartTest, SmallRangesGetTheDecimalsThatKeepTheLabelsApart) {
