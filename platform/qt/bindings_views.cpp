@@ -521,10 +521,19 @@ Qt::Alignment CellAlignment(int alignment) {
     return horizontal[alignment / 3] | vertical[alignment % 3];
 }
 
+// The grid's table. A grid takes no typed text and does not look its cells up by their first
+// characters: a digit typed into a schedule would otherwise move the highlight to some cell
+// beginning with it, a cell that the grid does not hold as its current one.
+class GridTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void keyboardSearch(const QString&) override {}
+};
+
 class GridBinding : public Binding {
 public:
     GridBinding(vbf::Grid& g, FormWindow& w, QWidget* parent) : Binding(g, w) {
-        table_ = new QTableWidget(parent);
+        table_ = new GridTable(parent);
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

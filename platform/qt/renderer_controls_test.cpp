@@ -549,6 +549,39 @@ TEST_F(RendererControlsTest, ADoubleClickOnAGridCellReachesTheGridAtThatCell) {
     EXPECT_EQ(f.grdHodiny.col(), 1);
 }
 
+// Digits typed into a shown schedule leave its highlighted cell where the click put it: the table
+// does not jump to a cell whose text begins with them.
+TEST_F(RendererControlsTest, TypingIntoAGridLeavesItsCurrentCell) {
+    frmPrubeh f(rt);
+    f.grdHodiny.setRows(3);
+    f.grdHodiny.setCols(3);
+    for (int r = 0; r < 3; ++r) f.grdHodiny.setRowHeight(r, 240);
+    for (int c = 1; c < 3; ++c) {
+        f.grdHodiny.setTextMatrix(1, c, "70");
+        f.grdHodiny.setTextMatrix(2, c, "100");
+    }
+    f.show();
+    renderer.syncAll();
+    auto* table = dynamic_cast<QTableWidget*>(renderer.widgetOf(f.grdHodiny));
+    ASSERT_NE(table, nullptr);
+    const QPointF at = table->visualRect(table->model()->index(1, 2)).center();
+    QWidget* viewport = table->viewport();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    }
+    ASSERT_EQ(table->currentRow(), 1);
+    for (const char* key : {"1", "0", "5"}) {
+        QKeyEvent press(QEvent::KeyPress, key[0], Qt::NoModifier, key);
+        QCoreApplication::sendEvent(table, &press);
+    }
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(table->currentColumn(), 2);
+    EXPECT_EQ(f.grdHodiny.row(), 1);
+    EXPECT_EQ(f.grdHodiny.textMatrix(1, 2), "70");
+}
+
 // The box around the ink of a strip of an image (empty when there is none).
 QRect inkBox(const QImage& image, const QRect& area) {
     QRect box;
