@@ -329,8 +329,10 @@ void frmFilebox33::arrangeProfileControls() {
                           static_cast<vbf::Control*>(&lblNumberUnit[208])})
     c->setVisible(dwellings);
   if (!dwellings) cmdNumber[208].setVisible(false);
+  // The lighting control's frame greys with the list it holds.
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[14]), static_cast<vbf::Control*>(&lblNumber[14]),
-                          static_cast<vbf::Control*>(&cmbOsvetl), static_cast<vbf::Control*>(choiceCaption("cmbOsvetl"))})
+                          static_cast<vbf::Control*>(&cmbOsvetl), static_cast<vbf::Control*>(choiceCaption("cmbOsvetl")),
+                          static_cast<vbf::Control*>(&Frame2)})
     c->setEnabled(!own);
   if (own) {
     cmdNumber[14].setVisible(false);

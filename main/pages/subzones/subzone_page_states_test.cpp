@@ -72,6 +72,7 @@ TEST_F(SubZonePageStatesTest, TheProfileKindLocksWhatTheProfileDecides) {
     EXPECT_EQ(p.lblNumber[208].visible(), c.dwellings);
     EXPECT_EQ(p.txtNumber[14].enabled(), c.roomIndex);
     EXPECT_EQ(p.cmbOsvetl.enabled(), c.lightingControl);
+    EXPECT_EQ(p.Frame2.enabled(), c.lightingControl);
     EXPECT_EQ(p.cmdZmenaT.visible(), c.changeTemperature);
     // The ventilation type and the way the persons are found are the profile's own, captions included.
     const bool contractual = c.profileType == 0;
