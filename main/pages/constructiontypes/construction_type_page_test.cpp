@@ -87,6 +87,14 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     state.DecimalPointIsDot = false;
   }
 
+  // The construction and material catalogues the limit markers belong to are installed.
+  void InstallCatalogues() {
+    for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+      std::ofstream(tmp.path() / name) << "";
+    state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+    state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  }
+
   frmFilebox22& Open(bool write_task = true) {
     if (write_task) builder.write();
     ConstructionTypeContext c;
@@ -1528,10 +1536,7 @@ namespace pages {
 namespace {
 
 TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
-  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
-    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
-  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
-  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  InstallCatalogues();
   auto wall = Wall("Stěna", 0.1f);
   wall.set_text("NazevVrstvy", "Vzduchová mezera", 1);
   builder.add<rec::CompositionRecordLayout>(wall);
@@ -1581,10 +1586,7 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
 
 // Each marker's click warns with its own quantity and limits, then hands the full-width field back.
 TEST_F(ConstructionTypePageTest, AMarkerClickWarnsWithItsQuantityAndLimits) {
-  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
-    std::ofstream(tmp.path() / name) << "";
-  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
-  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  InstallCatalogues();
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();
   struct Case {
@@ -1618,10 +1620,7 @@ TEST_F(ConstructionTypePageTest, AMarkerClickWarnsWithItsQuantityAndLimits) {
 // A row taken out of the composition keeps its values in the controls and the record; it only stops
 // counting, its row commands go dark and its warning marker goes with the field's narrowing.
 TEST_F(ConstructionTypePageTest, ARowTakenOutKeepsItsValuesAndStopsCounting) {
-  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
-    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
-  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
-  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  InstallCatalogues();
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();
   const vbf::Twips full = p.txtC[1].width();
@@ -1662,10 +1661,7 @@ TEST_F(ConstructionTypePageTest, ARowTakenOutKeepsItsValuesAndStopsCounting) {
 // The limits of the heat capacity hold at their ends; a layer moved down stays in the layer clipboard;
 // the two choice lists offer no text editing and take Enter without changing their choice.
 TEST_F(ConstructionTypePageTest, MovedLayerStaysInTheClipboardAndTheListsPassEnterOn) {
-  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
-    std::ofstream(tmp.path() / name) << "";
-  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
-  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  InstallCatalogues();
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();
   for (const char* capacity : {"10", "6000"}) {
@@ -1708,10 +1704,7 @@ namespace {
 
 // The advice of an air layer's marker holds only while the row still asks for it when it is clicked.
 TEST_F(ConstructionTypePageTest, TheAirLayerAdviceIsGivenOnlyWhileTheRowStillNeedsIt) {
-  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
-    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
-  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
-  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  InstallCatalogues();
   auto wall = Wall("Stěna", 0.1f);
   wall.set_text("NazevVrstvy", "uzavřená vzduchová vrstva", 1);  // any letter case
   builder.add<rec::CompositionRecordLayout>(wall);
