@@ -99,6 +99,9 @@ TEST_F(ImportEntryTest, FixtureBecomesACompleteTaskThatOpensWithItsNotice) {
   EXPECT_EQ(Read(target / "Nova.opn"), kux);
   ASSERT_EQ(windows.windows.size(), 1u);
   EXPECT_EQ(windows.windows.begin()->second.fields.zone_count, "1");
+  // The window counts on from the largest id of the converted openings: an opening added next must
+  // not take an id an imported one has.
+  EXPECT_EQ(windows.windows.begin()->second.fields.opening_id, "3");
   for (const auto& e : fs::directory_iterator(target)) EXPECT_NE(e.path().filename().string()[0], '.');
 
   for (const auto& [suffix, length] : std::map<std::string, std::uintmax_t>{

@@ -129,7 +129,9 @@ void frmKatPodm::StoreCurrentRecord(bool focus) {
         rows.update();
         stored = rows.editMode() == vbf::EditMode::None;
       } else if (recordChanged_ && !rows.eof() && !rows.bof()) {
-        (void)findLocality(rows.fieldText("Lokalita"));  // a find drops the edits and shows the stored record
+        // The edits dropped and the stored record shown again, without a move: a find by name could
+        // land on another record of the same name.
+        rows.cancelUpdate();
       }
     }
     if (stored) {
