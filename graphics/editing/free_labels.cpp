@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kLastLabelIndex = 14;
 
+// Whether a point in the units of a label's box lies within the box.
+bool PointInBox(const vbf::Control& label, vbf::Twips x, vbf::Twips y) {
+  const vbf::Control* box = label.container();
+  return box == nullptr || (x >= 0 && y >= 0 && x < box->width() && y < box->height());
+}
+
 }  // namespace
 
 vbf::ControlArray<vbf::TextBox>& frmGrafika::LabelsInView() {
@@ -41,19 +47,23 @@ void frmGrafika::wireLabels() {
       };
       label.LostFocus += [this] { LabelLostFocus(); };
       label.MouseDown += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
-        if (button == 1) dragging_ = {self, x, y, self->selStart(), self->selLength()};
+        if (button == 1) dragging_ = {self, x, y, self->left(), self->top(), self->selStart(), self->selLength()};
       };
       label.MouseMove += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
         if (button != 1 || dragging_.label != self) return;
         self->move(self->left() + x - dragging_.x, self->top() + y - dragging_.y, self->width(), self->height());
       };
-      label.MouseUp += [this, self](int button, int, vbf::Twips, vbf::Twips) {
+      label.MouseUp += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
         if (button != 1) return;
         // The label moved as a whole: what the pointer swept over its text on the way is no selection,
         // the label keeps the one it had (its whole text after it got the focus), so typing replaces it.
         if (dragging_.label == self) {
           self->setSelStart(dragging_.selStart);
           self->setSelLength(dragging_.selLength);
+          // Let go outside its box (over the side panel, outside the window), the label goes back where
+          // it stood: beyond the box's edge it could be neither seen nor taken again.
+          if (!PointInBox(*self, self->left() + x, self->top() + y))
+            self->move(dragging_.left, dragging_.top, self->width(), self->height());
         }
         dragging_ = {};
       };

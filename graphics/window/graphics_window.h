@@ -181,6 +181,7 @@ class frmGrafika : public vbf::Form {
   struct LabelDrag {
     vbf::TextBox* label = nullptr;
     vbf::Twips x = 0, y = 0;  // where the button went down, in the label
+    vbf::Twips left = 0, top = 0;  // where the label stood then, in its box
     int selStart = 0, selLength = 0;  // the label's selection before the drag
   };
   LabelDrag dragging_;

@@ -740,6 +740,42 @@ TEST_F(GraphicsWindowTest, AFreeLabelFollowsTheMouseWhileTheLeftButtonIsHeld) {
   w->unload();
 }
 
+// Let go beyond the edge of its box, a label returns where it stood; let go inside, it stays, even
+// when it sticks out of the box.
+TEST_F(GraphicsWindowTest, AFreeLabelLetGoOutsideItsBoxReturnsWhereItStood) {
+  auto w = Start({Results(), "/b"});
+  vbf::ui::menu(w->mnuPopisItem[0]);
+  vbf::TextBox& label = w->Popis[0];
+  const vbf::Twips boxWidth = w->Picture1.width(), boxHeight = w->Picture1.height();
+  ASSERT_GT(boxWidth, 2000);
+  vbf::ui::mouseDown(label, 1, 0, 100, 50);
+  vbf::ui::mouseMove(label, 1, 0, 600, 450);
+  vbf::ui::mouseUp(label, 1, 0, 100, 50);
+  ASSERT_EQ(label.left(), 500);
+  ASSERT_EQ(label.top(), 400);
+  struct Case {
+    const char* where;
+    vbf::Twips x, y;  // the pointer's last move, in the box
+    bool stays;
+  };
+  const Case cases[] = {
+      {"near the right edge", boxWidth - 10, 600, true},
+      {"past the right edge", boxWidth + 300, 600, false},
+      {"above the box", 800, -20, false},
+      {"below the box", 800, boxHeight + 5, false},
+  };
+  for (const Case& c : cases) {
+    label.move(500, 400, label.width(), label.height());
+    vbf::ui::mouseDown(label, 1, 0, 100, 50);
+    vbf::ui::mouseMove(label, 1, 0, c.x - 500, c.y - 400);
+    const vbf::Twips left = label.left(), top = label.top();
+    vbf::ui::mouseUp(label, 1, 0, 100, 50);
+    EXPECT_EQ(label.left(), c.stays ? left : 500) << c.where;
+    EXPECT_EQ(label.top(), c.stays ? top : 400) << c.where;
+  }
+  w->unload();
+}
+
 }  // namespace
 }  // namespace graphics
 
