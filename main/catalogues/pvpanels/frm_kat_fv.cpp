@@ -324,13 +324,14 @@ void frmKatFV::StorePanel() {
 }
 
 void frmKatFV::storeShownPanel() {
-  if (!changed_ || !current_) {
-    showPanel(current_);  // any change dropped
+  if (store_->readOnly() || !editable()) {
+    // Every store of a catalogue that may not be changed says so, typed into or not: nothing is
+    // written, and the values stay as the user typed them (a use-mode caller takes them).
+    refuseWrite();
     return;
   }
-  if (store_->readOnly() || !editable()) {
-    // Nothing is written, and the values stay as the user typed them (a use-mode caller takes them).
-    refuseWrite();
+  if (!changed_ || !current_) {
+    showPanel(current_);  // any change dropped
     return;
   }
   if (runtime().host().msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes) {
@@ -349,10 +350,7 @@ void frmKatFV::storeShownPanel() {
 
 void frmKatFV::AddPanel() {
   StorePanel();
-  if (store_->readOnly() || !editable()) {
-    refuseWrite();
-    return;
-  }
+  if (store_->readOnly() || !editable()) return;  // the store has just said that nothing can be written
   dialogs::frmVyberFV chooser(runtime(), Outline1);
   newCategory_ = dialogs::AskCategory(chooser, state_);
   if (newCategory_.empty()) return;

@@ -225,6 +225,11 @@ TEST_F(KatFvTest, TheSettingsLockTheCatalogueAndChooseTheOrder) {
   ui::clickNode(window->Outline1, *window->Outline1.findNode("AlfaP"));
   EXPECT_EQ(window->shownPanel()->category, "Alfa");
   EXPECT_DOUBLE_EQ(window->panels()[0].values[0], 0.0);
+  // Leaving a panel nobody typed into says so as well: every store of a locked catalogue is refused.
+  host.expectMsgBox(Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("ZetaP"));
+  host.verifyDone();
+  EXPECT_EQ(window->shownPanel()->category, "Zeta");
 }
 
 }  // namespace
