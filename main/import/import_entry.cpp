@@ -145,9 +145,16 @@ std::string ClosingNotice(const ImportFlags& flags) {
   std::string text(kImportDone);
   if (!flags.own_profiles && !flags.monthly_profiles && !flags.orientation) return text;
   text += "\r\n\r\n" + std::string(kImportProblems);
-  if (flags.own_profiles) text += Problem(kOwnProfilesText);
-  if (flags.orientation) text += Problem(kOrientationText);
-  if (flags.monthly_profiles) text += Problem(kMonthlyProfilesText);
+  // The own profiles come first. After them the orientation precedes the monthly profiles; without
+  // them the monthly profiles precede the orientation.
+  if (flags.own_profiles) {
+    text += Problem(kOwnProfilesText);
+    if (flags.orientation) text += Problem(kOrientationText);
+    if (flags.monthly_profiles) text += Problem(kMonthlyProfilesText);
+  } else {
+    if (flags.monthly_profiles) text += Problem(kMonthlyProfilesText);
+    if (flags.orientation) text += Problem(kOrientationText);
+  }
   return text;
 }
 

@@ -17,6 +17,7 @@
 #include "common/records/sub_zone_record.h"
 #include "common/records/transparent_record.h"
 #include "common/records/zone_record.h"
+#include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/import/task_data_import.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
@@ -263,6 +264,29 @@ TEST(ClosingNoticeTest, ProblemsInTheirOrder) {
   EXPECT_LT(own, orientation);
   EXPECT_LT(orientation, monthly);
   EXPECT_EQ(ClosingNotice({}), "Import dat z Kalorin 2020/21 byl úspěšně dokončen.");
+}
+
+// Each raised problem follows the heading as its two sentences; without the own profiles the monthly
+// profiles come before the orientation, with them after it.
+TEST(ClosingNoticeTest, EveryCombinationOfProblemsInItsOrder) {
+  const auto problem = [](int first) { return "\r\n\r\n" + common::str(first) + "\r\n" + common::str(first + 1); };
+  const std::string own = problem(19115), orientation = problem(19117), monthly = problem(20136);
+  struct Case {
+    ImportFlags flags;  // own profiles, monthly profiles, orientation
+    std::string problems;
+  };
+  const Case cases[] = {{{true, false, false}, own},
+                        {{false, true, false}, monthly},
+                        {{false, false, true}, orientation},
+                        {{true, false, true}, own + orientation},
+                        {{false, true, true}, monthly + orientation},
+                        {{true, true, false}, own + monthly},
+                        {{true, true, true}, own + orientation + monthly}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClosingNotice(c.flags), "Import dat z Kalorin 2020/21 byl úspěšně dokončen.\r\n\r\n"
+                                      "Při importu nastaly následující problémy:" + c.problems)
+        << c.flags.own_profiles << c.flags.monthly_profiles << c.flags.orientation;
+  }
 }
 
 // A new task record of the import takes the designers and the energy specialist from the settings: the
