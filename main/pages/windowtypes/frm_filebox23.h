@@ -109,6 +109,8 @@ class frmFilebox23 : public TypePage {
   void ShowWindowScheme();
   void FrameWidthFromFrameArea();
   void CalculateWindowU();
+  // The two warnings of a declared-value conversion from a glazing share below 70 %, as U gave it.
+  void showGlazingShareWarning(const windowtypes::WindowUResult& u);
   void ShowStandardSizeU();
   // The requirement labels for the code, U,N,20 and the interior temperature of lblTim.
   void RefreshRequirementDisplay();

@@ -208,11 +208,14 @@ void frmFilebox23::CalculateWindowU() {
     markOverflow(20);
     return;
   }
-  if (r.smallGlazingShare) {
-    Label3[0].setVisible(*r.smallGlazingShare);
-    Label3[1].setVisible(*r.smallGlazingShare);
-  }
+  showGlazingShareWarning(r);
   if (r.uw) setNumber(20, *r.uw, 2, 2);
+}
+
+void frmFilebox23::showGlazingShareWarning(const windowtypes::WindowUResult& u) {
+  if (!u.smallGlazingShare) return;
+  Label3[0].setVisible(*u.smallGlazingShare);
+  Label3[1].setVisible(*u.smallGlazingShare);
 }
 
 void frmFilebox23::ShowStandardSizeU() {

@@ -1665,5 +1665,28 @@ TEST_F(WindowTypePageTest, NavigationResetsTheInteriorTemperatureAndTheStandardU
   }
 }
 
+// The warning about a small glazing share of a declared-value conversion is that of the type shown:
+// it comes with a type whose glazing is below 70 % of the window and goes with the next type.
+TEST_F(WindowTypePageTest, TheSmallGlazingShareWarningFollowsTheTypeShown) {
+  const auto Converted = [](const char* name, float ag) {
+    auto r = Window(name);
+    r.set_i16("StandardSizeMethod", 1);
+    r.set_f32("ConversionAg", ag), r.set_f32("ConversionUg", 1.1f), r.set_f32("MakerUw", 1.2f);
+    return r;
+  };
+  builder.add<rec::WindowTypeRecordLayout>(Converted("Malé zasklení", 0.5f));
+  builder.add<rec::WindowTypeRecordLayout>(Converted("Velké zasklení", 1.5f));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Bez přepočtu"));
+  auto& p = Open();
+  for (const bool warned : {true, false, false, true}) {
+    SCOPED_TRACE(p.txtString.text());
+    EXPECT_EQ(p.Label3[0].visible(), warned);
+    EXPECT_EQ(p.Label3[1].visible(), warned);
+    if (p.CurrentForm() < 3) p.GoToNextForm();
+    else p.GoToFirstForm();
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 }  // namespace
 }  // namespace pages

@@ -111,6 +111,9 @@ void frmFilebox23::ShowFormRecord(int flag) {
   lblSirka.setCaption(text(9892) + " " + PatternText(frameWidth_ * 1000, 0, 0, sep) + " mm");
   ShowWindowScheme();
   showStandardSizeCaptions(OptionIndex(optTyp));
+  // The type's values stay as stored, but a U calculated from them brings the warning on a small
+  // glazing share of this type, not of the type shown before.
+  if (cmbZadaniU.listIndex() == 0) showGlazingShareWarning(windowtypes::WindowU(uInputs()));
   showing_ = false;
   // The states the controls' own handlers give.
   txtString.setLocked(chkUsed.value() == 1);
