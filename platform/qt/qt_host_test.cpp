@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -27,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -120,6 +122,38 @@ TEST_F(QtHostTest, MessageBoxShowsCzechButtonsAndMapsThePressedOne) {
         EXPECT_EQ(text, "Uložit změny úlohy?");
         EXPECT_EQ(icon, QMessageBox::Question);
         EXPECT_EQ(defaultCaption, c.captions.front());
+    }
+}
+
+// The answer letters of the system's boxes: typed without Alt, they press their button; a letter of
+// no button leaves the box open.
+TEST_F(QtHostTest, MessageBoxIsAnsweredByTheButtonsLetter) {
+    struct KeyCase {
+        MsgButtons buttons;
+        Qt::Key key;
+        MsgResult expected;
+    };
+    const std::vector<KeyCase> cases = {
+        {MsgButtons::YesNo, Qt::Key_A, MsgResult::Yes},
+        {MsgButtons::YesNo, Qt::Key_N, MsgResult::No},
+        {MsgButtons::YesNoCancel, Qt::Key_N, MsgResult::No},
+        {MsgButtons::RetryCancel, Qt::Key_O, MsgResult::Retry},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        bool openAfterStrayKey = false;
+        whenShown<QMessageBox>(host, [&](QMessageBox& box) {
+            QKeyEvent stray(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+            QCoreApplication::sendEvent(&box, &stray);
+            openAfterStrayKey = box.isVisible() && box.clickedButton() == nullptr;
+            const QString letter = QKeySequence(c.key).toString().toLower();
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, letter);
+            QCoreApplication::sendEvent(&box, &press);
+            // A letter that presses nothing must not leave the test waiting on the box.
+            QTimer::singleShot(3000, &box, [&box] { box.reject(); });
+        });
+        EXPECT_EQ(host.msgBox("Chcete tuto úlohu přepsat?", c.buttons, MsgIcon::Question, "Upozornění"), c.expected);
+        EXPECT_TRUE(openAfterStrayKey);
     }
 }
 

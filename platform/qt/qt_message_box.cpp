@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,9 +76,10 @@ std::vector<MsgButton> messageButtons(MsgButtons buttons) {
         case MsgButtons::OK: return {{ok, MsgResult::OK}};
         case MsgButtons::OKCancel: return {{ok, MsgResult::OK}, {cancel, MsgResult::Cancel}};
         case MsgButtons::YesNoCancel:
-            return {{yes, MsgResult::Yes}, {no, MsgResult::No}, {cancel, MsgResult::Cancel}};
-        case MsgButtons::YesNo: return {{yes, MsgResult::Yes}, {no, MsgResult::No}};
-        case MsgButtons::RetryCancel: return {{retry, MsgResult::Retry}, {cancel, MsgResult::Cancel}};
+            return {{yes, MsgResult::Yes, Qt::Key_A}, {no, MsgResult::No, Qt::Key_N}, {cancel, MsgResult::Cancel}};
+        case MsgButtons::YesNo: return {{yes, MsgResult::Yes, Qt::Key_A}, {no, MsgResult::No, Qt::Key_N}};
+        case MsgButtons::RetryCancel:
+            return {{retry, MsgResult::Retry, Qt::Key_O}, {cancel, MsgResult::Cancel}};
     }
     return {{ok, MsgResult::OK}};
 }
@@ -101,6 +103,8 @@ MsgResult runMessageBox(QWidget* parent, std::string_view text, MsgButtons butto
     std::vector<std::pair<QAbstractButton*, MsgResult>> made;
     for (const MsgButton& b : set) {
         QPushButton* button = box.addButton(b.caption, roleOf(b.result));
+        // The box presses a button whose shortcut's key is typed, with or without Alt.
+        if (b.key != 0) button->setShortcut(QKeySequence(b.key));
         made.emplace_back(button, b.result);
     }
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));

@@ -19,6 +19,9 @@ namespace platform::qt {
 struct MsgButton {
     QString caption;
     vbf::MsgResult result;
+    // The letter that presses the button, as in the system's boxes (none for OK and Storno, which
+    // Enter and Esc press).
+    int key = 0;
 };
 
 [[nodiscard]] std::vector<MsgButton> messageButtons(vbf::MsgButtons buttons);
