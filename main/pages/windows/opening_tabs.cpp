@@ -226,6 +226,10 @@ void OpeningTabs::LayoutApplied() {
            &txtNumber[19]})
     shading.push_back(c);
   TabOrderByRows(form_, {shading});
+  // The overhang's projection stands above its distance, but its field was made after it: without
+  // this Tab and Enter would leave the projection for the first tab's fields, and a distance typed on
+  // would land in the sky view factor.
+  PlaceInTabOrder(form_, {&txtNumber[23], &txtNumber[22]});
 }
 
 void OpeningTabs::FitMarksToScreen(int dpi) {

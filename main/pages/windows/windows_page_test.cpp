@@ -1403,5 +1403,37 @@ TEST_F(WindowsPageTest, TabGoesDownTheShadingTab) {
   page->unload();
 }
 
+// Each obstacle's two fields follow one another as they stand, projection D above distance L, by Tab
+// and by Enter: a distance typed on after the overhang's projection stays in the overhang and leaves
+// the sky view factor as it was.
+TEST_F(WindowsPageTest, TabAndEnterGoFromAnObstaclesProjectionToItsDistance) {
+  Open(openings());
+  page->GoToLastForm();
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  const std::string sky = page->txtNumber[30].text();
+  const std::pair<int, int> obstacles[] = {{23, 22}, {25, 26}, {28, 29}, {31, 32}};
+  for (int tab = 0; tab < 4; ++tab) {
+    const auto [d, l] = obstacles[tab];
+    page->SSTab2.setTab(tab);
+    ASSERT_TRUE(page->txtNumber[d].setFocus()) << d;
+    ASSERT_TRUE(vbf::tabToNext(*page));
+    EXPECT_EQ(page->activeControl(), &page->txtNumber[l]) << d;
+    ASSERT_TRUE(vbf::tabToNext(*page, true));
+    EXPECT_EQ(page->activeControl(), &page->txtNumber[d]) << d;
+  }
+  page->SSTab2.setTab(0);
+  ASSERT_TRUE(page->txtNumber[23].setFocus());
+  vbf::ui::sendKeys(*page, "0,3");
+  vbf::ui::key(*page, vbf::key::Return);
+  ASSERT_EQ(page->activeControl(), &page->txtNumber[22]);
+  vbf::ui::sendKeys(*page, "0,8");
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->txtNumber[23].text(), "0,30");
+  EXPECT_EQ(page->txtNumber[22].text(), "0,80");
+  EXPECT_EQ(page->txtNumber[30].text(), sky);
+  page->unload();
+}
+
 }  // namespace
 }  // namespace pages::windows
