@@ -172,9 +172,11 @@ void frmKatPodm::onLoad() {
     chkShow.setValue(0);
     return;
   }
+  // Before the first load: a catalogue the user may not change is read-only from its first record on,
+  // so not even the first edit after opening it is written.
+  ApplyEditPermission();
   BindRecordSource();
   recordChanged_ = false;
-  ApplyEditPermission();
   DrawMonthlyChart();
   ShowRecordKind();
 }
@@ -269,7 +271,7 @@ void frmKatPodm::ApplyEditPermission() {
   if (catalogues::ReadCatalogueOptions(state_.store, catalogues::kBoundarySection).enabled) return;
   cmdPridat.setEnabled(false);
   cmdVymazat.setEnabled(false);
-  Data1.readOnly = true;  // from the next load of the record source
+  Data1.readOnly = true;  // takes effect at the load of the record source
 }
 
 std::string frmKatPodm::currentField(std::string_view column) const {

@@ -712,6 +712,20 @@ TEST_F(KatPodmTest, ACatalogueThatMayNotBeChanged) {
   frmKatPodm& f = open();
   EXPECT_FALSE(f.cmdPridat.enabled());
   EXPECT_FALSE(f.cmdVymazat.enabled());
+  // From the first move after opening, every move says that nothing can be stored (the tab change and
+  // the click each store the record shown), and an edit is not written.
+  host.expectMsgBox(Title("Upozornění"), Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  ui::chooseTab(f.SSTab2, 1);
+  host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  click(1, "Obytná místnost");
+  host.verifyDone();
+  ui::type(f.txtFii, "55");
+  ui::click(f.txtPi);
+  host.expectMsgBox(Title("Upozornění"), Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  click(1, "Koupelna");
+  host.verifyDone();
+  EXPECT_EQ(stored("Obytná místnost", "VypFii"), "50");
+  EXPECT_EQ(f.txtNazev.text(), "Koupelna");
 }
 
 // Without sorting the records come in stored order, so the trees list the categories as they first

@@ -108,6 +108,7 @@ bool frmKatPodm::IsNameInTree(int index, const std::string& name) {
 void frmKatPodm::StoreCurrentRecord(bool focus) {
   vbf::Host& host = runtime().host();
   if (!Data1.isOpen() || !Data1.recordset().updatable()) {
+    if (firstShow_) return;  // the window selecting its first records has nothing to store
     host.beep();
     host.msgBox(str(162), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
     return;
@@ -208,12 +209,12 @@ void frmKatPodm::enableMonthlyButtons() {
 
 void frmKatPodm::firstShow() {
   SSTab1.setTab(0);
-  firstShow_ = false;
   // The click runs also when the first category has no name to select: it then only sets the
   // monthly buttons for the kind shown.
   selectFirstOf(0);
   treeClick(0);
   selectFirstOf(1);
+  firstShow_ = false;
 }
 
 void frmKatPodm::DrawMonthlyChart() {
