@@ -3,6 +3,7 @@
 #include "main/pages/profiles/layout_check_forms.h"
 
 #include "common/records/usage_profile_record.h"
+#include "main/pages/profiles/course_editor_requests.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/task_builder.h"
@@ -72,6 +73,17 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              page->Frame1.setVisible(false);
              page->pnlProces.setVisible(true);
              return page;
+           }},
+          // The lighting's course editor, whose explanation of the share (it covers the spatial use of the
+          // lighting) is the longest of the editor's percentage notes.
+          {"Kalorin2023", "frmHodinData-lighting", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             CourseEditorState state;
+             state.areaUseInLighting = true;
+             auto dialog = std::make_unique<servicedialogs::frmHodinData>(
+                 rt, CourseEditorRequest(main_hourly::ProfileQuantity::kLighting, state));
+             dialog->load();
+             dialog->Present(main_hourly::DayTypeProfiles{}, main_hourly::OwnCalendarSettings{});
+             return dialog;
            }}};
 }
 

@@ -62,8 +62,9 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"chkPrazdniny", -1, 120, 1440, 7000, 255, 3});
   p.push_back({"Label5", 1, 120, 1740, 7500, 900, 3});
   p.push_back({"Label1", 8, 120, 6240, 7900, 660});
-  p.push_back({"Label1", 1, 120, 6240, 7900, 330});
-  p.push_back({"Label1", 4, 120, 6570, 7900, 330});
+  // The share's explanation may take two lines (the lighting's, when it covers the spatial use).
+  p.push_back({"Label1", 1, 120, 6240, 7900, 495});
+  p.push_back({"Label1", 4, 120, 6780, 7900, 330});
   p.push_back({"cmdOK", -1, 120, 8880, 1300, 375});
   p.push_back({"cmdZrusit", -1, 1560, 8880, 1300, 375});
   p.push_back({"Label1", 2, 8160, 540, 6555, 255});
