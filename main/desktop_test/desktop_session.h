@@ -140,8 +140,15 @@ class DesktopSession {
       return;
     }
     display_ = ":" + number.substr(0, number.find('\n'));
-    manager_ = Spawn({"openbox", "--sm-disable"}, EnvironmentWithDisplay(display_));
-    if (manager_ <= 0 || !waitForManager()) error_ = "the window manager openbox did not start on " + display_;
+    // On a loaded machine openbox has been seen to end at once on a display number that the previous
+    // session had only just given back; started again it comes up, so a flaky start is not a failure.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      manager_ = Spawn({"openbox", "--sm-disable"}, EnvironmentWithDisplay(display_));
+      if (manager_ > 0 && waitForManager()) return;
+      End(manager_);
+      std::this_thread::sleep_for(500ms);
+    }
+    error_ = "the window manager openbox did not start on " + display_;
   }
 
   // The manager is up once the root window names its check window. On a loaded machine (a full parallel
