@@ -192,7 +192,7 @@ class Kalorin2023DesktopFlow : public Kalorin2023Desktop {
     Kalorin2023Desktop::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     fs::create_directories(bin_);
-    for (const fs::path program : {fs::path(KALORIN2023_CHECK_PROGRAM), fs::path(KALORIN2023CM_PROGRAM)})
+    for (const fs::path& program : {fs::path(KALORIN2023_CHECK_PROGRAM), fs::path(KALORIN2023CM_PROGRAM)})
       fs::copy_file(program, bin_ / program.filename(), fs::copy_options::overwrite_existing);
     fs::create_directories(tasks_);
     for (const auto& file : fs::directory_iterator(EXAMPLE_TASK_FOLDER)) fs::copy_file(file.path(), tasks_ / file.path().filename());
