@@ -4,6 +4,7 @@
 // chosen distribution (by priority, or in proportion to the consumption), shared with photovoltaics.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,7 @@ std::vector<std::string> RemainingPurposes(const std::vector<std::string>& chose
 void ChoosePurpose(frmFilebox2& page, int k) {
   const bool loading = page.ZonePageLoading();
   if (k < 4) {
-    for (int j = k + 1; j <= 4; ++j) {
-      auto& list = page.ctl<vbf::ComboBox>("cmbUcelKVET", j);
-      list.clear();
-      list.setText("");
-    }
+    for (int j = k + 1; j <= 4; ++j) page.ctl<vbf::ComboBox>("cmbUcelKVET", j).clear();
     auto& own = page.ctl<vbf::ComboBox>("cmbUcelKVET", k);
     if (k == 0 || !own.text().empty()) {
       auto& next = page.ctl<vbf::ComboBox>("cmbUcelKVET", k + 1);
@@ -114,9 +111,13 @@ void ChooseDistribution(frmFilebox2& page, int k) {
 // heat that the same unit supplies is warned of whenever it is shown.
 void ShowCogenerationPurposes(frmFilebox2& page) {
   std::vector<std::string> chosen;
-  std::string stored[5];
-  for (int k = 0; k <= 4; ++k)
-    stored[k] = std::string(platform::text::trim_blanks(page.ctl<vbf::ComboBox>("cmbUcelKVET", k).text()));
+  // The display chose each stored purpose among the list's entries; a list left without a choice held
+  // a text that is no entry (or none to offer), which no entry of the rebuilt list stands for either.
+  std::optional<std::string> stored[5];
+  for (int k = 0; k <= 4; ++k) {
+    const auto& list = page.ctl<vbf::ComboBox>("cmbUcelKVET", k);
+    if (list.listIndex() >= 0) stored[k] = std::string(platform::text::trim_blanks(list.text()));
+  }
   for (int k = 0; k <= 4; ++k) {
     auto& list = page.ctl<vbf::ComboBox>("cmbUcelKVET", k);
     if (k > 0) {
@@ -125,15 +126,14 @@ void ShowCogenerationPurposes(frmFilebox2& page) {
       if (k == 1 || !above.empty()) FillPurposeList(list, RemainingPurposes(ChosenAbove(page, k)));
     }
     int found = -1;
-    for (int i = 0; i < list.listCount() && found < 0; ++i)
-      if (platform::text::trim_blanks(list.list(i)) == stored[k]) found = i;
+    for (int i = 0; stored[k] && i < list.listCount() && found < 0; ++i)
+      if (platform::text::trim_blanks(list.list(i)) == *stored[k]) found = i;
     if (found >= 0) {
       list.setListIndex(found);
       chosen.push_back(list.text());
       continue;
     }
     if (list.listIndex() >= 0) list.setListIndex(-1);
-    if (!list.text().empty()) list.setText("");
   }
   // A zone without any priority (a new zone) has no order to continue: the lower lists stay empty until
   // the first priority is chosen, as for the photovoltaic purposes.

@@ -65,12 +65,12 @@ std::unique_ptr<vbf::Control> MakeControl(vbf::Form& page, const ZoneControl& ro
     case ZoneControlKind::Number: return std::make_unique<vbf::TextBox>(page, name, box, row.index);
     case ZoneControlKind::Check:
     case ZoneControlKind::CheckTwice: return std::make_unique<vbf::CheckBox>(page, name, box, row.index);
-    case ZoneControlKind::Combo: {
+    case ZoneControlKind::Combo:
+    case ZoneControlKind::ComboText: {  // chosen from their entries only, whether stored by index or by text
       auto combo = std::make_unique<vbf::ComboBox>(page, name, box, row.index);
       combo->setStyle(vbf::ComboStyle::DropDownList);
       return combo;
     }
-    case ZoneControlKind::ComboText: return std::make_unique<vbf::ComboBox>(page, name, box, row.index);
     case ZoneControlKind::Label: return std::make_unique<vbf::Label>(page, name, box, row.index);
     case ZoneControlKind::GridRow: return std::make_unique<vbf::Grid>(page, name, box);
     case ZoneControlKind::Cell: {  // a data grid the page keeps out of sight
@@ -120,13 +120,13 @@ void GatherMonthSum(std::span<char> r, std::span<const char> before, const Field
   StoreNumber(FieldSlot{field, 0}, r, sum);
 }
 
-// An air-handling device is chosen from the task's equipment types: the stored name selects the last
-// entry with the same trimmed text; a device no longer among the entries leaves no choice (and no
-// stale name in the box), while the device's stored data stay in the grid.
-void ShowDeviceChoice(vbf::ComboBox& combo, const std::string& stored) {
+// A list kept by its text (a device or generator among the task's equipment types, a purpose of
+// produced electricity): the stored text selects the last entry with the same trimmed text; a text no
+// longer among the entries leaves no choice, while a device's stored data stay in the grid. The
+// choice runs the list's Click, so a purpose list refills the one below it before that one is shown.
+void ShowTextChoice(vbf::ComboBox& combo, const std::string& stored) {
   const int found = FindListEntry(combo, stored);
   if (found != combo.listIndex()) combo.setListIndex(found);
-  if (found < 0 && !combo.text().empty()) combo.setText("");
 }
 
 struct GridKey {
@@ -260,13 +260,7 @@ void ZoneControlSet::show(std::span<const char> r, char separator) const {
         break;
       }
       case ZoneControlKind::ComboText:
-        // The device and generator lists hold the task's types only: a name that is no longer
-        // among them is shown as no choice.
-        if (row.control == "cmbTypVZT" || (row.control == "cmbVyrobaElektrinyZeSite" && row.index == 1)) {
-          ShowDeviceChoice(static_cast<vbf::ComboBox&>(c), slot.text(r));
-        } else {
-          static_cast<vbf::ComboBox&>(c).setText(slot.text(r));
-        }
+        ShowTextChoice(static_cast<vbf::ComboBox&>(c), slot.text(r));
         break;
       case ZoneControlKind::Label:
         static_cast<vbf::Label&>(c).setCaption(Shown(row, slot.number(r), separator));

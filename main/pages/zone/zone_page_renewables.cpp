@@ -152,7 +152,6 @@ void frmFilebox2::showRenewables() {
     for (int i = 0; i < list.listCount() && found < 0; ++i)
       if (list.list(i) == stored[static_cast<std::size_t>(k)]) found = i;
     if (list.listCount() == 0) continue;
-    if (found < 0 && !list.text().empty()) list.setText("");  // a stored text that is no purpose: no choice
     if (list.listIndex() == found) ChoosePvPurpose(k);  // chosen already: no Click, the next list refilled here
     else list.setListIndex(found);                      // its Click refills the next list
     // A stored priority that is no purpose any more ends the order there: the lists below stay

@@ -537,6 +537,39 @@ TEST_F(ZoneRenewablesTest, AnUnknownPurposeShowsNoChoice) {
   (void)page->unload();
 }
 
+// The purposes of produced electricity and the generator are chosen from their entries: what the user
+// types into these lists is no entry, takes nothing and is not stored, not even a purpose already
+// chosen above.
+TEST_F(ZoneRenewablesTest, TheListsOfPurposesAndOfTheGeneratorTakeNoTypedText) {
+  auto stored = CompleteZone("Byt");
+  stored.set_u8("fv_Vypocet", 1);
+  stored.set_f32("fv_Produkce", 50, 6);
+  stored.set_f32("fv_Produkce", 50, 0);
+  stored.set_u8("fv_ZpusobVyuziti", 0);
+  task.WriteZones({stored});
+  Open();
+  UseTab(0);
+  ui::choose(Combo("cmbUcelFV", 0), 2);
+  ASSERT_EQ(Combo("cmbUcelFV", 0).text(), "vytápění");
+  for (const char* typed : {"sauna", "vytápění", "osvětlení"}) {
+    ui::type(Combo("cmbUcelFV", 1), typed);
+    EXPECT_EQ(Combo("cmbUcelFV", 1).text(), "") << typed;
+    EXPECT_EQ(Combo("cmbUcelFV", 2).listCount(), 0) << typed;  // no order continues below no choice
+  }
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 7), 2);  // "Další nastavení"
+  ui::choose(Combo("cmbVyrobaElektrinyZeSite", 0), 1);
+  ui::type(Combo("cmbVyrobaElektrinyZeSite", 1), "Elektrocentrála");
+  EXPECT_EQ(Combo("cmbVyrobaElektrinyZeSite", 1).listIndex(), -1);
+  EXPECT_EQ(Combo("cmbVyrobaElektrinyZeSite", 1).text(), "");
+  page->StoreCurrentForm();
+  const auto r = task.Zones()[0];
+  EXPECT_EQ(r.text("fv_Ucel", 0), "vytápění");
+  for (std::size_t k = 1; k < 5; ++k) EXPECT_EQ(r.text("fv_Ucel", k), "") << k;
+  EXPECT_EQ(r.text("gen_Nazev", 0), "");
+  task.state.options.CheckFormsOnClose = false;
+  (void)page->unload();
+}
+
 // Enter leaves the solar choices only towards fields that are there to take it.
 TEST_F(ZoneRenewablesTest, EnterLeavesTheSolarChoicesOnlyTowardsShownFields) {
   Open();
