@@ -95,7 +95,6 @@ protected:
                 return false;
             case QEvent::Move:
                 if (watched == w->window() && !w->subWindow() && e->spontaneous()) {
-                    w->fitToKnownFrame(true);  // the window manager has framed the window by now
                     if (w->window()->windowState() == Qt::WindowNoState) w->noteNormalPlace(w->window()->geometry().topLeft());
                     w->userMoved(w->window()->pos());
                 }
@@ -439,7 +438,6 @@ void FormWindow::pullSize() {
     // A form larger than the room the screen (or the frame's area) has gets a window that fits,
     // and scrolls.
     const QSize view = renderer_.fitsWindowsToScreen() ? client.boundedTo(roomForContent()) : client;
-    if (!sub_ && !shownOnce_ && view != client) frameGuessed_ = true;
     if (sub_) {
         if (sub_->isMaximized() || sub_->isMinimized()) return;
         // The sub-window takes its size from its content's hint, which a scroll area bounds: the
@@ -581,24 +579,9 @@ void FormWindow::showWindow() {
         QTimer::singleShot(0, client_, [renderer = &renderer_, id = handle_.id] {
             if (FormWindow* window = renderer->windowFor(id)) window->followMaximisedSize();
         });
-    // A window bounded by the screen before it was shown had only a guess of its frame, which may
-    // have taken more room than the frame does: a form stored at the screen's full width would get a
-    // window a few pixels short of it and scroll. Once shown, the frame is the window's own.
-    if (firstShow && frameGuessed_)
-        QTimer::singleShot(0, w, [renderer = &renderer_, id = handle_.id] {
-            if (FormWindow* window = renderer->windowFor(id)) window->fitToKnownFrame(false);
-        });
     w->raise();
     w->activateWindow();
     syncFocus();
-}
-
-void FormWindow::fitToKnownFrame(bool framed) {
-    if (!frameGuessed_ || !main_ || !shownOnce_ || !main_->isVisible()) return;
-    // Right after showing, the window manager may not have framed the window yet; its first move
-    // tells that it has, and the window is fitted once more with the frame it got.
-    if (framed) frameGuessed_ = false;
-    renderer_.quietly([this] { pullSize(); });
 }
 
 void FormWindow::followMaximisedSize() {
@@ -640,7 +623,6 @@ void FormWindow::userAction(const std::function<void(vbf::Form&)>& action) {
 // Each of these hands the renderer what to do on the form and touches nothing of the window
 // afterwards: the action may have destroyed it.
 void FormWindow::userResized(QSize room) {
-    frameGuessed_ = false;  // the user's own size stands
     const QSize client = atLeastDesigned(room);
     const PixelScale& s = scale();
     const vbf::Twips caption = form().runtime().host().screen().captionHeight;

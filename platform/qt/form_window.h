@@ -105,10 +105,6 @@ public:
     void userActivatedChild(QMdiSubWindow* sub);
     // A maximised child's client has the area's size now: the form hears of it.
     void followMaximisedSize();
-    // The window frame is known now (the window was shown, or the window manager framed it): a
-    // window sized to the screen before it was shown, with the frame only guessed, takes the room
-    // the screen really has for it.
-    void fitToKnownFrame(bool framed);
 
 private:
     void buildWindow();
@@ -148,7 +144,6 @@ private:
     QSize seenSize_;                     // the outer size the window system last reported
     bool followingUser_ = false;         // the form takes the user's place or size: not shown back
     bool shownOnce_ = false;
-    bool frameGuessed_ = false;  // the window was bounded by the screen before its frame was known
     // Where a top-level window last stood in its normal state: a restored window goes back there,
     // whatever the form heard while it was maximised or minimised.
     std::optional<QPoint> normalPlace_;

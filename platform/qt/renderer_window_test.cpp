@@ -176,34 +176,6 @@ TEST_F(RendererWindowTest, AWindowFitsTheScreenAndScrollsAFormItCannotHoldWhole)
     EXPECT_GT(stray.width(), 6000);
 }
 
-// Before a window is shown its frame is only guessed: a form as wide as the screen (a page stored
-// after it was stretched to the screen's width) gets the screen's whole width once the window is
-// shown, and does not scroll for the pixels the guess took.
-TEST_F(RendererWindowTest, AFormAsWideAsTheScreenGetsTheWholeWidthOnceItsWindowIsShown) {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const PixelScale& px = renderer.scale();
-    frmProhlizec small(rt);
-    small.show();
-    auto* shown = qobject_cast<QMainWindow*>(renderer.windowOf(small));
-    ASSERT_NE(shown, nullptr);
-    QCoreApplication::processEvents();
-    const int frame = shown->frameGeometry().width() - shown->width();  // the frame a window gets here
-    frmProhlizec wide(rt);
-    wide.setDesignSize(6000, 4500);
-    const vbf::Twips width = px.twips(screen.width() - frame) + 120;  // its window fills the screen's width
-    wide.move(0, 0, width, 4500);
-    wide.show();
-    auto* main = qobject_cast<QMainWindow*>(renderer.windowOf(wide));
-    ASSERT_NE(main, nullptr);
-    auto* scroller = qobject_cast<QScrollArea*>(main->centralWidget());
-    ASSERT_NE(scroller, nullptr);
-    QCoreApplication::processEvents();  // the window's size once shown, then the scroll area's
-    QCoreApplication::processEvents();
-    EXPECT_EQ(main->width(), px.px(wide.scaleWidth()));
-    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(wide.width(), width) << "the form keeps its width";
-}
-
 // A fixed dialog border: the window has the form's size as its minimum and maximum (the window
 // manager offers no resizing), follows a size set by code, and has no minimise or maximise button; a
 // sizable window keeps both.
