@@ -93,7 +93,15 @@ void ListView::clearItems() {
 
 void ListView::setSelectedItem(ListItem* item) {
     selected_ = item;
+    visibleRequest_.index = 0;
     changed("SelectedItem");
+}
+
+void ListView::ensureVisible(ListItem& item) {
+    // Without a view the rows in sight are unknown, except that a row above them comes to the top.
+    if (item.index < firstVisible_) firstVisible_ = item.index;
+    visibleRequest_ = {item.index, visibleRequest_.serial + 1};
+    changed("EnsureVisible");
 }
 
 void ListView::setSorted(bool on) {

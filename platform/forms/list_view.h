@@ -69,7 +69,27 @@ public:
     void clearItems();
 
     [[nodiscard]] ListItem* selectedItem() const { return selected_; }
+    // A selection from code that lies out of sight is scrolled into view by the desktop (also when
+    // the rows are rebuilt), until an ensureVisible places the list.
     void setSelectedItem(ListItem* item);
+
+    // The row shown first (at the top of the list), as the view last reported it; 1 until the list is
+    // shown scrolled.
+    [[nodiscard]] int firstVisible() const { return firstVisible_; }
+    // Scrolls the list the least that brings the item into sight: a row above the rows in sight
+    // becomes the first one. The selection stays as it is, and rebuilt rows keep the list's scroll
+    // instead of following it, until another selection is made.
+    void ensureVisible(ListItem& item);
+    // The view's report of the row it shows first (a user's scroll, a selection scrolled into view);
+    // no event.
+    void noteFirstVisible(int index) { firstVisible_ = index; }
+    // The last ensureVisible: its row (0 once a selection came after it) and a number that grows with
+    // every request, so that a view honours each request once.
+    struct VisibleRequest {
+        int index = 0;
+        unsigned serial = 0;
+    };
+    [[nodiscard]] VisibleRequest visibleRequest() const { return visibleRequest_; }
 
     // Sorted order by column sortKey (0 = the item text), sortOrder 0 ascending, 1 descending; the
     // texts compare as a Czech dictionary orders them (letter case aside, Č after C, "ch" after h).
@@ -100,6 +120,8 @@ private:
     std::vector<std::unique_ptr<ListItem>> items_;
     ListItem* selected_ = nullptr;
     bool sorted_ = false;
+    int firstVisible_ = 1;
+    VisibleRequest visibleRequest_;
 };
 
 }  // namespace vbf

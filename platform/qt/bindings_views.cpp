@@ -133,6 +133,9 @@ public:
                 v_().KeyUp(up, shift);
             });
         });
+        // The list knows the row it shows first, however the view came there (the user's scroll, a
+        // selection scrolled into view), so that a page can bring it back after walking its rows.
+        QObject::connect(tree_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { reportFirstVisible(); });
     }
 
 protected:
@@ -163,10 +166,11 @@ protected:
     }
 
     void pullOwn(std::string_view p) override {
-        if (!collection(p, {"ListItems", "ColumnHeaders", "SelectedItem", "Sorted"})) return;
+        if (!collection(p, {"ListItems", "ColumnHeaders", "SelectedItem", "Sorted", "EnsureVisible"})) return;
         rightPressed_ = nullptr;  // the rows are rebuilt below or only reselected: a pressed row may go
         if (!changedSince(signature())) {
             showSelection();  // only the selection moved: the rows and the scroll position stay
+            showRequestedRow();
             return;
         }
         // A choice rebuilds the rows of many lists (the row shows the edited values): the list keeps
@@ -229,6 +233,8 @@ protected:
         tree_->verticalScrollBar()->setValue(top);
         tree_->horizontalScrollBar()->setValue(left);
         showSelection();
+        showRequestedRow();
+        reportFirstVisible();
     }
 
 private:
@@ -246,7 +252,8 @@ private:
     }
 
     // The selected row becomes the current one without scrolling the list, unless it lies wholly out
-    // of sight (chosen from code): then it is scrolled into view.
+    // of sight (chosen from code): then it is scrolled into view, except after the list was placed by
+    // an ensureVisible, which stands until another selection.
     void showSelection() {
         const int index = v_().selectedItem() ? v_().selectedItem()->index : 0;
         QTreeWidgetItem* row = index >= 1 ? tree_->topLevelItem(index - 1) : nullptr;
@@ -259,7 +266,33 @@ private:
         tree_->setAutoScroll(false);
         tree_->setCurrentItem(row);
         tree_->setAutoScroll(autoScroll);
-        if (!tree_->visualItemRect(row).intersects(tree_->viewport()->rect())) tree_->scrollToItem(row);
+        if (v_().visibleRequest().index == 0 && !tree_->visualItemRect(row).intersects(tree_->viewport()->rect()))
+            tree_->scrollToItem(row);
+    }
+
+    // The row of the list's last ensureVisible, brought into sight once (the least scroll, as for the
+    // selection): after that the user's scroll stands.
+    void showRequestedRow() {
+        const vbf::ListView::VisibleRequest request = v_().visibleRequest();
+        if (request.serial == honouredRequest_) return;
+        honouredRequest_ = request.serial;
+        if (QTreeWidgetItem* row = request.index >= 1 ? tree_->topLevelItem(request.index - 1) : nullptr)
+            tree_->scrollToItem(row);
+        reportFirstVisible();
+    }
+
+    // The row at the top is found by laying the rows out: while the model is being pulled (perhaps
+    // inside Qt's handling of a click on a row) that waits for the next turn of the event loop.
+    void reportFirstVisible() {
+        if (pulling()) {
+            if (!reportPending_) QTimer::singleShot(0, this, [this] { reportFirstVisible(); });
+            reportPending_ = true;
+            return;
+        }
+        reportPending_ = false;
+        if (tree_->topLevelItemCount() == 0) return;
+        QTreeWidgetItem* top = tree_->itemAt(QPoint(1, 1));
+        v_().noteFirstVisible(top ? tree_->indexOfTopLevelItem(top) + 1 : 1);
     }
 
     std::string signature() const {
@@ -284,6 +317,8 @@ private:
     QTreeWidget* tree_;
     MovingKey moving_;
     QTreeWidgetItem* rightPressed_ = nullptr;  // the row under the last right press, compared only
+    unsigned honouredRequest_ = 0;             // the serial of the last ensureVisible brought into sight
+    bool reportPending_ = false;               // reportFirstVisible waits for the event loop
 };
 
 class TreeViewBinding : public Binding {

@@ -827,6 +827,56 @@ TEST_F(RendererControlsTest, AChoiceInAListKeepsItsScrollPosition) {
     EXPECT_GT(list->verticalScrollBar()->value(), 10);
 }
 
+// A page walks every row of a list from code, each step selecting its row (which scrolls the list to
+// its end), and then asks for the row the list showed first: a list never scrolled shows its first row
+// again, a list the user scrolled the row he scrolled to. A row below the rows in sight comes in at
+// the bottom; a request is honoured once, and until the next selection a rebuild keeps the user's
+// scroll instead of following the selection.
+TEST_F(RendererControlsTest, AListBringsTheRowAskedForIntoSightOnce) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.checkBoxes = true;
+    f->lstZony.addColumn("Týden");
+    for (int i = 1; i <= 40; ++i) f->lstZony.addItem(std::to_string(i) + ". týden");
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    QCoreApplication::processEvents();
+    const auto shownFirst = [list] { return list->indexOfTopLevelItem(list->itemAt(QPoint(1, 1))) + 1; };
+    const auto walk = [&f, this] {
+        const int top = f->lstZony.firstVisible();
+        for (int i = 1; i <= 40; ++i) f->lstZony.setSelectedItem(&f->lstZony.item(i));
+        f->lstZony.ensureVisible(f->lstZony.item(top));
+        renderer.syncAll();
+    };
+    walk();
+    EXPECT_EQ(shownFirst(), 1);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(39)) << "the walk's last row stays selected";
+
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list must scroll";
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+    const int scrolled = shownFirst();
+    ASSERT_GT(scrolled, 1);
+    EXPECT_EQ(f->lstZony.firstVisible(), scrolled) << "the user's scroll is known to the list";
+    walk();
+    EXPECT_EQ(shownFirst(), scrolled);
+    EXPECT_EQ(f->lstZony.firstVisible(), scrolled);
+
+    f->lstZony.ensureVisible(f->lstZony.item(40));
+    renderer.syncAll();
+    const QRect last = list->visualItemRect(list->topLevelItem(39));
+    EXPECT_TRUE(list->viewport()->rect().contains(last)) << "the row below comes wholly into sight";
+    EXPECT_GT(shownFirst(), scrolled);
+
+    list->verticalScrollBar()->setValue(0);
+    f->lstZony.setItemChecked(f->lstZony.item(2), true);  // the rows are rebuilt
+    renderer.syncAll();
+    EXPECT_EQ(shownFirst(), 1) << "rebuilt rows do not follow the selection the request overruled";
+    EXPECT_EQ(f->lstZony.firstVisible(), 1);
+    f->lstZony.setSelectedItem(&f->lstZony.item(39));
+    renderer.syncAll();
+    EXPECT_GT(shownFirst(), 1) << "a new selection from code out of sight is scrolled into view";
+}
+
 // A double click on a tree node, as the pointer gives it (press, release, double click, release),
 // after the user opened its branch: the node becomes the selected one and the tree's handler runs
 // once, with the node selected (the click between must not rebuild the rows under the pointer).

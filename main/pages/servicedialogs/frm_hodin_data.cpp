@@ -105,8 +105,7 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
   // other atypical course holds.
   Activate += [this] {
     DrawCharts();
-    for (int list = 0; list < 2; ++list)
-      for (int n = 1; n <= 52; ++n) ApplyWeekRule(list, n);
+    for (int list = 0; list < 2; ++list) ApplyWeekRuleToAll(list);
   };
   QueryUnload += [this](bool&) { cancelled_ = true; };
 }
@@ -283,8 +282,7 @@ void frmHodinData::Present(const main_hourly::DayTypeProfiles& courses, const ma
   chkPrazdniny.setValue(cal.school_holidays == 1 ? 1 : 0);
   cmbSvatek.setListIndex(cal.atypical1_in_use == 1 ? 1 : 0);
   showWeeks(0, cmbSvatek.listIndex() != 0 && chkPrvniPrubeh.value() == 1);
-  for (int list = 0; list < 2; ++list)
-    for (int n = 1; n <= 52; ++n) ApplyWeekRule(list, n);
+  for (int list = 0; list < 2; ++list) ApplyWeekRuleToAll(list);
   if (request_.lockAtypical) {
     for (vbf::Control* c : {static_cast<vbf::Control*>(&chkPrvniPrubeh), static_cast<vbf::Control*>(&chkDruhyPrubeh),
                             static_cast<vbf::Control*>(&lstPrvniPrubeh), static_cast<vbf::Control*>(&lstDruhyPrubeh),

@@ -62,6 +62,9 @@ class frmHodinData : public vbf::Form {
   void FillCourse(int course, std::string_view key);
   // The week rule for row n of the holiday (list 0) or extraordinary (list 1) week list.
   void ApplyWeekRule(int list, int n);
+  // The week rule over every row of a week list (unticked first when `untick`). Each step selects its
+  // row, so week 52 ends selected; the list still shows the week it showed first (week 1 when opened).
+  void ApplyWeekRuleToAll(int list, bool untick = false);
   void AllWeeksClicked(int list);
   void AllDaysClicked(int list);
   void HolidayCourseClicked();

@@ -100,6 +100,35 @@ TEST_F(HourlyCourseEditorTest, AWeekBelongsToOneAtypicalCourseAtMost) {
   EXPECT_EQ(WeekRowText(52), "52. týden v roce (24.12. - 30.12.)");
 }
 
+// Every activation walks the week rule over all 52 weeks, which leaves week 52 selected; each week list
+// then asks to show the week it showed first: week 1 when the editor opens, the week the user scrolled
+// to at a later activation (after the help window) and when a course switched off releases its weeks.
+TEST_F(HourlyCourseEditorTest, WeekListsShowTheWeekTheyShowedFirstAfterTheWeekRule) {
+  main_hourly::OwnCalendarSettings calendar;
+  calendar.atypical1_on = 1;
+  calendar.atypical1_in_use = 1;
+  calendar.atypical2_on = 1;
+  auto& d = Open({0, 50, false}, calendar);
+  d.show();
+  for (vbf::ListView* weeks : {&d.lstPrvniPrubeh, &d.lstDruhyPrubeh}) {
+    SCOPED_TRACE(weeks->name());
+    ASSERT_NE(weeks->selectedItem(), nullptr);
+    EXPECT_EQ(weeks->selectedItem()->index, 52);
+    EXPECT_EQ(weeks->visibleRequest().index, 1);
+    EXPECT_EQ(weeks->firstVisible(), 1);
+  }
+  d.lstDruhyPrubeh.noteFirstVisible(20);  // the user scrolls the extraordinary weeks
+  const unsigned before = d.lstDruhyPrubeh.visibleRequest().serial;
+  d.Activate();
+  EXPECT_GT(d.lstDruhyPrubeh.visibleRequest().serial, before);
+  EXPECT_EQ(d.lstDruhyPrubeh.visibleRequest().index, 20);
+  EXPECT_EQ(d.lstPrvniPrubeh.visibleRequest().index, 1);
+  d.lstPrvniPrubeh.noteFirstVisible(30);
+  d.chkPrvniPrubeh.setValue(0);
+  EXPECT_EQ(d.lstPrvniPrubeh.visibleRequest().index, 30);
+  EXPECT_FALSE(d.lstPrvniPrubeh.item(30).checked);
+}
+
 // The holiday course's switch and its use mode decide what of its calendar the user meets; leaving it
 // frees its weeks for the extraordinary course, and its day list keeps its marks.
 TEST_F(HourlyCourseEditorTest, TheHolidaySwitchAndUseModeShowAndReleaseItsCalendar) {

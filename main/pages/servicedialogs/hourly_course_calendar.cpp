@@ -65,6 +65,16 @@ void frmHodinData::ApplyWeekRule(int list, int n) {
   }
 }
 
+void frmHodinData::ApplyWeekRuleToAll(int list, bool untick) {
+  vbf::ListView& own = weeks(list);
+  const int top = own.firstVisible();
+  for (int n = 1; n <= 52; ++n) {
+    if (untick) own.setItemChecked(own.item(n), false);
+    ApplyWeekRule(list, n);
+  }
+  if (top >= 1 && top <= own.itemCount()) own.ensureVisible(own.item(top));
+}
+
 void frmHodinData::AllWeeksClicked(int list) {
   vbf::ListView& own = weeks(list);
   vbf::ListView& other = weeks(1 - list);
@@ -93,11 +103,7 @@ void frmHodinData::HolidayCourseClicked() {
   cmbSvatek.setVisible(on);
   Shape5.setVisible(on);
   showWeeks(0, on && cmbSvatek.listIndex() != 0);
-  if (!on)
-    for (int n = 1; n <= 52; ++n) {
-      lstPrvniPrubeh.setItemChecked(lstPrvniPrubeh.item(n), false);
-      ApplyWeekRule(0, n);
-    }
+  if (!on) ApplyWeekRuleToAll(0, true);
   chkSvatky.setEnabled(on);
   chkPrazdniny.setEnabled(on);
   if (on) {
@@ -113,11 +119,7 @@ void frmHodinData::ExtraordinaryCourseClicked() {
   const bool on = chkDruhyPrubeh.value() == 1;
   showCourse(4, on);
   showWeeks(1, on);
-  if (!on)
-    for (int n = 1; n <= 52; ++n) {
-      lstDruhyPrubeh.setItemChecked(lstDruhyPrubeh.item(n), false);
-      ApplyWeekRule(1, n);
-    }
+  if (!on) ApplyWeekRuleToAll(1, true);
   drawAtypical(4);
 }
 
