@@ -47,6 +47,7 @@ constexpr int kTolerance = 1;     // pixels of rounding between twips and pixels
 constexpr int kButtonPadding = 8;  // a push button's frame and margins around its caption
 constexpr int kComboArrow = 24;    // a combo box's arrow and frame
 constexpr int kListPadding = 8;    // a list's frame and item margins
+constexpr int kEditMargin = 2;     // a text box's inner margin on each side of its frame (Qt's own)
 
 // One placed control: the key of its container (nullptr: the window's client area), its tab page.
 struct Item {
@@ -136,7 +137,13 @@ struct Checker {
             if (fm.height() + 4 > height) report(who, "too low for its text (" + std::to_string(height) + " px)");
         } else if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
             if (fm.height() + 4 > height) report(who, "too low for its text (" + std::to_string(height) + " px)");
-            (void)edit;
+            // A box that cuts its own value shows a different number than it holds.
+            const QMargins m = edit->textMargins();
+            const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+            if (!edit->text().isEmpty() &&
+                fm.horizontalAdvance(edit->text()) + 2 * (frame + kEditMargin) + m.left() + m.right() > width)
+                report(who, "value \"" + edit->text().toStdString() + "\" does not fit its width " +
+                                std::to_string(width));
         } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
             for (int i = 0; i < list->count(); ++i)
                 if (fm.horizontalAdvance(list->item(i)->text()) + kListPadding > width)

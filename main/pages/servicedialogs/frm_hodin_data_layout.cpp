@@ -1,5 +1,5 @@
 // frm_hodin_data_layout.cpp: the hourly course editor's geometry (twips): the note at the top, the
-// tabs with the five course blocks (three rows of eight hours each) and the atypical courses' weeks
+// tabs with the five course blocks (four rows of six hours each) and the atypical courses' weeks
 // and days on the left, the charts on the right, the buttons below.
 #include <vector>
 
@@ -11,15 +11,18 @@ namespace {
 using vbf::ControlPlacement;
 using vbf::Twips;
 
-constexpr Twips kCell = 930, kCellLabel = 390, kField = 480, kRow = 330, kFrameWidth = 7780, kFrameHeight = 1320;
+// A field is wide enough for the longest value it shows, three decimals of a hundred ("100,125").
+constexpr int kPerRow = 6;
+constexpr Twips kCell = 1260, kCellLabel = 390, kField = 810, kRow = 330, kFrameWidth = 7780;
+constexpr Twips kFrameHeight = 330 + (24 / kPerRow) * kRow;
 
 // A course block: its frame, toolbar, and 24 labelled fields on the tab.
 void CourseBlock(std::vector<ControlPlacement>& p, int course, int frame, const char* toolbar, int tab, Twips top) {
   p.push_back({"Frame1", frame, 60, top, kFrameWidth, kFrameHeight, tab});
   p.push_back({toolbar, -1, 60 + kFrameWidth - 1260, top, 1200, 300, tab});
   for (int h = 0; h < 24; ++h) {
-    const Twips x = 120 + (h % 8) * kCell;
-    const Twips y = top + 330 + (h / 8) * kRow;
+    const Twips x = 120 + (h % kPerRow) * kCell;
+    const Twips y = top + 330 + (h / kPerRow) * kRow;
     p.push_back({"Label2", 24 * course + h, x, y + 30, kCellLabel, 255, tab});
     p.push_back({"txtData", 24 * course + h, x + kCellLabel, y, kField, 315, tab});
   }
@@ -44,27 +47,27 @@ void WeekBlock(std::vector<ControlPlacement>& p, int list, Twips top) {
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
   p.push_back({"Label1", 0, 120, 60, 14760, 420});
-  p.push_back({"SSTab1", -1, 120, 540, 7900, 5640});
+  p.push_back({"SSTab1", -1, 120, 540, 7900, 5970});
   CourseBlock(p, 0, 0, "tlbDen", 0, 360);
-  CourseBlock(p, 1, 5, "tlbSobota", 0, 1740);
-  CourseBlock(p, 2, 1, "tlbNedele", 0, 3120);
+  CourseBlock(p, 1, 5, "tlbSobota", 0, 360 + kFrameHeight + 60);
+  CourseBlock(p, 2, 1, "tlbNedele", 0, 360 + 2 * (kFrameHeight + 60));
   p.push_back({"chkPrvniPrubeh", -1, 120, 360, 4000, 255, 1});
   p.push_back({"Label6", 2, 120, 750, 2400, 255, 1});
   p.push_back({"Shape5", -1, 2565, 705, 5230, 345, 1});
   p.push_back({"cmbSvatek", -1, 2580, 720, 5200, 315, 1});
   CourseBlock(p, 3, 3, "tlbPrvniAtyp", 1, 1080);
-  WeekBlock(p, 0, 2460);
+  WeekBlock(p, 0, 1080 + kFrameHeight + 60);
   p.push_back({"chkDruhyPrubeh", -1, 120, 360, 4000, 255, 2});
   CourseBlock(p, 4, 2, "tlbDruhyAtyp", 2, 720);
-  WeekBlock(p, 1, 2100);
+  WeekBlock(p, 1, 720 + kFrameHeight + 60);
   p.push_back({"chkSvatky", -1, 120, 360, 7000, 255, 3});
   p.push_back({"Label5", 0, 120, 660, 7500, 660, 3});
   p.push_back({"chkPrazdniny", -1, 120, 1440, 7000, 255, 3});
   p.push_back({"Label5", 1, 120, 1740, 7500, 900, 3});
-  p.push_back({"Label1", 8, 120, 6240, 7900, 660});
+  p.push_back({"Label1", 8, 120, 6570, 7900, 660});
   // The share's explanation may take two lines (the lighting's, when it covers the spatial use).
-  p.push_back({"Label1", 1, 120, 6240, 7900, 495});
-  p.push_back({"Label1", 4, 120, 6780, 7900, 330});
+  p.push_back({"Label1", 1, 120, 6570, 7900, 495});
+  p.push_back({"Label1", 4, 120, 7110, 7900, 330});
   p.push_back({"cmdOK", -1, 120, 8880, 1300, 375});
   p.push_back({"cmdZrusit", -1, 1560, 8880, 1300, 375});
   p.push_back({"Label1", 2, 8160, 540, 6555, 255});

@@ -57,6 +57,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              auto dialog = std::make_unique<frmHodinData>(rt, request);
              dialog->load();
              dialog->Present(courses, calendar);
+             // A typed value as long as a field shows one: three decimals, as leaving the field writes it.
+             dialog->txtData[1].setText("20,55555");
+             dialog->txtData[1].LostFocus();
              return dialog;
            }},
           {"Kalorin2023", "frmHourChart", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
