@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTimer>
@@ -47,6 +48,7 @@ constexpr int kTolerance = 1;     // pixels of rounding between twips and pixels
 constexpr int kButtonPadding = 8;  // a push button's frame and margins around its caption
 constexpr int kComboArrow = 24;    // a combo box's arrow and frame
 constexpr int kListPadding = 8;    // a list's frame and item margins
+constexpr int kCellPadding = 4;    // a grid cell's margins around its text
 constexpr int kEditMargin = 2;     // a text box's inner margin on each side of its frame (Qt's own)
 
 // One placed control: the key of its container (nullptr: the window's client area), its tab page.
@@ -144,6 +146,22 @@ struct Checker {
                 fm.horizontalAdvance(edit->text()) + 2 * (frame + kEditMargin) + m.left() + m.right() > width)
                 report(who, "value \"" + edit->text().toStdString() + "\" does not fit its width " +
                                 std::to_string(width));
+        } else if (auto* table = qobject_cast<QTableWidget*>(&w)) {
+            // A cell that cuts its number shows a different number than it holds; the first cut is enough.
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QTableWidgetItem* item = table->item(r, c);
+                    if (!item || table->isColumnHidden(c) || table->columnWidth(c) <= 0) continue;
+                    bool number = false;
+                    QString(item->text()).replace(',', '.').toDouble(&number);
+                    if (!number) continue;  // a caption may be cut; a number cut is another number
+                    if (fm.horizontalAdvance(item->text()) + kCellPadding > table->columnWidth(c)) {
+                        report(who, "cell " + std::to_string(r) + "," + std::to_string(c) + " \"" +
+                                        item->text().toStdString() + "\" does not fit its column width " +
+                                        std::to_string(table->columnWidth(c)));
+                        return;
+                    }
+                }
         } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
             for (int i = 0; i < list->count(); ++i)
                 if (fm.horizontalAdvance(list->item(i)->text()) + kListPadding > width)

@@ -11,9 +11,12 @@ namespace pages::profiles {
 
 inline constexpr vbf::Twips kPageWidth = 17400;
 inline constexpr vbf::Twips kPageHeight = 11970;
-// The schedule grids: the day-type column and the 25 hour columns (0..24).
+// The schedule grids: the day-type column and the 25 hour columns (0..24). An hour column is wide
+// enough for the values the courses hold ("0,438", "35,556"); the grid keeps its place beside the
+// calendar and scrolls through the hours.
 inline constexpr vbf::Twips kGridTitleWidth = 1200;
-inline constexpr vbf::Twips kGridHourWidth = 360;
+inline constexpr vbf::Twips kGridHourWidth = 600;
 inline constexpr vbf::Twips kGridRowHeight = 240;
+inline constexpr vbf::Twips kGridWidth = 10440;
 
 }  // namespace pages::profiles

@@ -219,7 +219,7 @@ void SchedulePlaces(std::vector<ControlPlacement>& p) {
   int tab = 0;
   for (const ProfileSection& s : ProfileSections()) {
     const int rows = 6 + ExtraGridRows(s.quantity);
-    p.push_back({s.grid, -1, 120, 360, kGridTitleWidth + 25 * kGridHourWidth + 240, rows * kGridRowHeight + 240, tab});
+    p.push_back({s.grid, -1, 120, 360, kGridWidth, rows * kGridRowHeight + 240, tab});
     const auto name = [&s](std::string_view kind, std::string_view prefix, std::string_view suffix) {
       return Keep(ControlName(kind, prefix, suffix));
     };
