@@ -147,14 +147,16 @@ struct Checker {
                 report(who, "value \"" + edit->text().toStdString() + "\" does not fit its width " +
                                 std::to_string(width));
         } else if (auto* table = qobject_cast<QTableWidget*>(&w)) {
-            // A cell that cuts its number shows a different number than it holds; the first cut is enough.
+            // The first cell of a grid that cuts its text is enough to tell.
             for (int r = 0; r < table->rowCount(); ++r)
                 for (int c = 0; c < table->columnCount(); ++c) {
                     const QTableWidgetItem* item = table->item(r, c);
                     if (!item || table->isColumnHidden(c) || table->columnWidth(c) <= 0) continue;
                     bool number = false;
                     QString(item->text()).replace(',', '.').toDouble(&number);
-                    if (!number) continue;  // a caption may be cut; a number cut is another number
+                    // A number cut is another number, and a row's title is all that names its numbers;
+                    // a column heading may be cut where the heading row is too low to wrap it.
+                    if (!number && c != 0) continue;
                     if (fm.horizontalAdvance(item->text()) + kCellPadding > table->columnWidth(c)) {
                         report(who, "cell " + std::to_string(r) + "," + std::to_string(c) + " \"" +
                                         item->text().toStdString() + "\" does not fit its column width " +

@@ -44,9 +44,10 @@ struct ChartBoxPlace {
 inline constexpr int kChartBoxWidth = 3435, kChartBoxHeight = 1500;
 inline constexpr int kChartColumnWidth = kChartBoxWidth + 2 * 150;
 // The monthly grids of those pages: a month's column holds the plain text of its value whole (up to
-// seven significant digits, a separator and a sign: "-0,9151875"); a grid wider than its place on
-// the page scrolls.
-inline constexpr int kGridTitleWidth = 3000, kGridMonthWidth = 960;
+// seven significant digits, a separator and a sign: "-0,9151875") and the title column its longest
+// row title ("Prům. roční průtok vzduchu přiváděného VZT:"); a grid wider than its place on the page
+// scrolls.
+inline constexpr int kGridTitleWidth = 4200, kGridMonthWidth = 960;
 inline constexpr int kGridScrollBarHeight = 270;
 // The day-course button of each annual value box: (button, txtNum index).
 struct HourChartButtonPlace {
