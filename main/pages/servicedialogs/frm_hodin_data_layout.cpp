@@ -1,5 +1,5 @@
 // frm_hodin_data_layout.cpp: the hourly course editor's geometry (twips): the note at the top, the
-// tabs with the five course blocks (four rows of six hours each) and the atypical courses' weeks
+// tabs with the five course blocks (three rows of eight hours each) and the atypical courses' weeks
 // and days on the left, the charts on the right, the buttons below.
 #include <vector>
 
@@ -11,10 +11,14 @@ namespace {
 using vbf::ControlPlacement;
 using vbf::Twips;
 
-// A field is wide enough for the longest value it shows, three decimals of a hundred ("100,125").
-constexpr int kPerRow = 6;
-constexpr Twips kCell = 1260, kCellLabel = 390, kField = 810, kRow = 330, kFrameWidth = 7780;
+// A field is wide enough for the longest value it shows, three decimals of a hundred ("100,125"); the
+// left part is as wide as eight of them in a row, and the charts stand beside it.
+constexpr int kPerRow = 8;
+constexpr Twips kCell = 1260, kCellLabel = 390, kField = 810, kRow = 330, kFrameWidth = 120 + kPerRow * kCell;
 constexpr Twips kFrameHeight = 330 + (24 / kPerRow) * kRow;
+constexpr Twips kTabWidth = kFrameWidth + 120;
+constexpr Twips kRight = 120 + kTabWidth + 140;  // the charts' column
+constexpr Twips kChartWidth = 6555;
 
 // A course block: its frame, toolbar, and 24 labelled fields on the tab.
 void CourseBlock(std::vector<ControlPlacement>& p, int course, int frame, const char* toolbar, int tab, Twips top) {
@@ -46,8 +50,8 @@ void WeekBlock(std::vector<ControlPlacement>& p, int list, Twips top) {
 
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
-  p.push_back({"Label1", 0, 120, 60, 14760, 420});
-  p.push_back({"SSTab1", -1, 120, 540, 7900, 5970});
+  p.push_back({"Label1", 0, 120, 60, kRight + kChartWidth - 120, 420});
+  p.push_back({"SSTab1", -1, 120, 540, kTabWidth, 5640});
   CourseBlock(p, 0, 0, "tlbDen", 0, 360);
   CourseBlock(p, 1, 5, "tlbSobota", 0, 360 + kFrameHeight + 60);
   CourseBlock(p, 2, 1, "tlbNedele", 0, 360 + 2 * (kFrameHeight + 60));
@@ -64,23 +68,23 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"Label5", 0, 120, 660, 7500, 660, 3});
   p.push_back({"chkPrazdniny", -1, 120, 1440, 7000, 255, 3});
   p.push_back({"Label5", 1, 120, 1740, 7500, 900, 3});
-  p.push_back({"Label1", 8, 120, 6570, 7900, 660});
+  p.push_back({"Label1", 8, 120, 6240, kTabWidth, 660});
   // The share's explanation may take two lines (the lighting's, when it covers the spatial use).
-  p.push_back({"Label1", 1, 120, 6570, 7900, 495});
-  p.push_back({"Label1", 4, 120, 7110, 7900, 330});
+  p.push_back({"Label1", 1, 120, 6240, kTabWidth, 495});
+  p.push_back({"Label1", 4, 120, 6780, kTabWidth, 330});
   p.push_back({"cmdOK", -1, 120, 8880, 1300, 375});
   p.push_back({"cmdZrusit", -1, 1560, 8880, 1300, 375});
-  p.push_back({"Label1", 2, 8160, 540, 6555, 255});
-  p.push_back({"Picture1", -1, 8160, 780, 6555, 3270});
-  const Twips legend[] = {8160, 10140, 12120};
+  p.push_back({"Label1", 2, kRight, 540, kChartWidth, 255});
+  p.push_back({"Picture1", -1, kRight, 780, kChartWidth, 3270});
+  const Twips legend[] = {kRight, kRight + 1980, kRight + 3960};
   for (int i = 0; i < 3; ++i) {
     p.push_back({"Line1", i, legend[i], 4140, 300, 180});
     p.push_back({"Label3", i, legend[i] + 360, 4110, 1500, 255});
   }
-  p.push_back({"Label1", 3, 8160, 4440, 6555, 255});
-  p.push_back({"Picture2", -1, 8160, 4680, 6555, 1900});
-  p.push_back({"Label1", 5, 8160, 6660, 6555, 255});
-  p.push_back({"Picture3", -1, 8160, 6900, 6555, 1900});
+  p.push_back({"Label1", 3, kRight, 4440, kChartWidth, 255});
+  p.push_back({"Picture2", -1, kRight, 4680, kChartWidth, 1900});
+  p.push_back({"Label1", 5, kRight, 6660, kChartWidth, 255});
+  p.push_back({"Picture3", -1, kRight, 6900, kChartWidth, 1900});
   return p;
 }
 
@@ -88,6 +92,6 @@ const std::vector<ControlPlacement> kPlaces = Places();
 
 }  // namespace
 
-const vbf::FormLayout kHourlyCourseLayout{"frmHodinData", 15000, 9840, kPlaces};
+const vbf::FormLayout kHourlyCourseLayout{"frmHodinData", kRight + kChartWidth + 120, 9840, kPlaces};
 
 }  // namespace servicedialogs
