@@ -221,7 +221,11 @@ void frmDeltaU::wireChoices() {
     if (f) txtNumber[17].setText(pattern(*f, "0.0"));
     txtNumber[17].setEnabled(!f);
   };
-  chkChi.Click += [this] { showFastenerMode(); };
+  chkChi.Click += [this] {
+    showFastenerMode();
+    // The tick chooses the formula that reads the first fastener field: a result of the other one is void.
+    resetResults();
+  };
   Toolbar1.ButtonMenuClick +=
       [this](vbf::ButtonMenu& m) { txtNumber[6].setText(pattern(AnchorCrossSection(m.key), "###0.0##")); };
   for (int i = 0; i < 4; ++i)

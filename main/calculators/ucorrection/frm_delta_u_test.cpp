@@ -307,6 +307,23 @@ TEST_F(DeltaUTest, AKnownChiSwitchesTheFastenerTab) {
   }
 }
 
+// The tick says which formula reads the first fastener field, so a correction shown for one state is
+// not the other's: switching clears the results before OK could hand the old one back.
+TEST_F(DeltaUTest, SwitchingTheFastenerInputClearsTheShownCorrections) {
+  auto d = open();
+  vbf::ui::chooseTab(d->SSTab1, 2);
+  vbf::ui::click(d->chkChi);
+  vbf::ui::type(d->txtNumber[4], "0,002");
+  vbf::ui::type(d->txtNumber[5], "6");
+  vbf::ui::click(d->cmdVypocitat);
+  ASSERT_EQ(d->lblUf.caption(), "0,012");
+  ASSERT_EQ(d->lblU.caption(), "0,012");
+  vbf::ui::click(d->chkChi);
+  for (const vbf::Label* l : {&d->lblUm, &d->lblUg, &d->lblUf, &d->lblUi, &d->lblU}) EXPECT_EQ(l->caption(), "0");
+  vbf::ui::click(d->cmdVypocitat);  // 0.002 is now a conductivity, with no cross-section
+  EXPECT_EQ(d->lblUf.caption(), "0,000");
+}
+
 // The fastener's conductivity from the material catalogue: a shown catalogue ends in the conductivity
 // field, taken from or not; a catalogue that could not be shown (its message instead) leaves the
 // focus on the button and the field as it was.
