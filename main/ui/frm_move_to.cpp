@@ -10,13 +10,15 @@
 namespace pages {
 namespace {
 
+// As wide as its long title needs, so that the title bar shows it whole; the question, its box and
+// the buttons stand centred in that width.
 constexpr std::array kPlaces{
-    vbf::ControlPlacement{"Label1", -1, 120, 150, 3300, 255},
-    vbf::ControlPlacement{"txtFormular", -1, 3540, 105, 1080, 315},
-    vbf::ControlPlacement{"cmdOK", -1, 1200, 720, 1095, 375},
-    vbf::ControlPlacement{"cmdZrusit", -1, 2460, 720, 1095, 375},
+    vbf::ControlPlacement{"Label1", -1, 1230, 150, 3300, 255},
+    vbf::ControlPlacement{"txtFormular", -1, 4650, 105, 1080, 315},
+    vbf::ControlPlacement{"cmdOK", -1, 2310, 720, 1095, 375},
+    vbf::ControlPlacement{"cmdZrusit", -1, 3570, 720, 1095, 375},
 };
-constexpr vbf::FormLayout kLayout{"frmMoveTo", 4860, 1740, kPlaces};
+constexpr vbf::FormLayout kLayout{"frmMoveTo", 7080, 1740, kPlaces};
 
 }  // namespace
 
