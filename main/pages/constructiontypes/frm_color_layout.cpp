@@ -1,5 +1,6 @@
 // frm_color_layout.cpp: the layer colour and note dialog: the explanation, two rows of eight swatches,
-// the note, OK and Storno.
+// the note, OK and Storno. The dialog is as wide as its title needs, so that the title bar shows it
+// whole; the swatches stand centred in their frame.
 #include <array>
 
 #include "main/pages/constructiontypes/form_layouts.h"
@@ -10,32 +11,32 @@ namespace {
 using vbf::ControlPlacement;
 
 constexpr std::array kControls{
-    ControlPlacement{"Label1", -1, 120, 120, 4800, 435},
-    ControlPlacement{"Frame1", -1, 120, 660, 4800, 1080},
-    ControlPlacement{"optBarva", 0, 240, 300, 450, 300},
-    ControlPlacement{"optBarva", 1, 810, 300, 450, 300},
-    ControlPlacement{"optBarva", 2, 1380, 300, 450, 300},
-    ControlPlacement{"optBarva", 3, 1950, 300, 450, 300},
-    ControlPlacement{"optBarva", 4, 2520, 300, 450, 300},
-    ControlPlacement{"optBarva", 5, 3090, 300, 450, 300},
-    ControlPlacement{"optBarva", 6, 3660, 300, 450, 300},
-    ControlPlacement{"optBarva", 7, 4230, 300, 450, 300},
-    ControlPlacement{"optBarva", 8, 240, 660, 450, 300},
-    ControlPlacement{"optBarva", 9, 810, 660, 450, 300},
-    ControlPlacement{"optBarva", 10, 1380, 660, 450, 300},
-    ControlPlacement{"optBarva", 11, 1950, 660, 450, 300},
-    ControlPlacement{"optBarva", 12, 2520, 660, 450, 300},
-    ControlPlacement{"optBarva", 13, 3090, 660, 450, 300},
-    ControlPlacement{"optBarva", 14, 3660, 660, 450, 300},
-    ControlPlacement{"optBarva", 15, 4230, 660, 450, 300},
-    ControlPlacement{"Label2", -1, 120, 1860, 4800, 255},
-    ControlPlacement{"Text1", -1, 120, 2160, 4800, 315},
-    ControlPlacement{"cmdOK", -1, 1680, 2640, 1560, 375},
-    ControlPlacement{"cmdZrusit", -1, 3360, 2640, 1560, 375},
+    ControlPlacement{"Label1", -1, 120, 120, 5640, 435},
+    ControlPlacement{"Frame1", -1, 120, 660, 5640, 1080},
+    ControlPlacement{"optBarva", 0, 660, 300, 450, 300},
+    ControlPlacement{"optBarva", 1, 1230, 300, 450, 300},
+    ControlPlacement{"optBarva", 2, 1800, 300, 450, 300},
+    ControlPlacement{"optBarva", 3, 2370, 300, 450, 300},
+    ControlPlacement{"optBarva", 4, 2940, 300, 450, 300},
+    ControlPlacement{"optBarva", 5, 3510, 300, 450, 300},
+    ControlPlacement{"optBarva", 6, 4080, 300, 450, 300},
+    ControlPlacement{"optBarva", 7, 4650, 300, 450, 300},
+    ControlPlacement{"optBarva", 8, 660, 660, 450, 300},
+    ControlPlacement{"optBarva", 9, 1230, 660, 450, 300},
+    ControlPlacement{"optBarva", 10, 1800, 660, 450, 300},
+    ControlPlacement{"optBarva", 11, 2370, 660, 450, 300},
+    ControlPlacement{"optBarva", 12, 2940, 660, 450, 300},
+    ControlPlacement{"optBarva", 13, 3510, 660, 450, 300},
+    ControlPlacement{"optBarva", 14, 4080, 660, 450, 300},
+    ControlPlacement{"optBarva", 15, 4650, 660, 450, 300},
+    ControlPlacement{"Label2", -1, 120, 1860, 5640, 255},
+    ControlPlacement{"Text1", -1, 120, 2160, 5640, 315},
+    ControlPlacement{"cmdOK", -1, 2520, 2640, 1560, 375},
+    ControlPlacement{"cmdZrusit", -1, 4200, 2640, 1560, 375},
 };
 
 }  // namespace
 
-const vbf::FormLayout kFrmColorLayout{"frmColor", 5160, 3480, kControls};
+const vbf::FormLayout kFrmColorLayout{"frmColor", 6000, 3480, kControls};
 
 }  // namespace constructiontypes
