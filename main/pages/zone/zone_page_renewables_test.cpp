@@ -39,6 +39,15 @@ namespace ui = vbf::ui;
 class ZoneRenewablesTest : public testsupport::HeadlessTest {
  protected:
   ZoneRenewablesTest() { task.state.DecimalPointIsDot = false; }
+  // A dwelling zone whose PV system is given by its production (June and the year), used by order.
+  static auto ZoneProducingPv() {
+    auto zone = CompleteZone("Byt");
+    zone.set_u8("fv_Vypocet", 1);
+    zone.set_f32("fv_Produkce", 50, 6);
+    zone.set_f32("fv_Produkce", 50, 0);
+    zone.set_u8("fv_ZpusobVyuziti", 0);
+    return zone;
+  }
   frmFilebox2& Open() {
     ZonePageContext context = task.context();
     context.hourlyTask = std::make_shared<main_hourly::HourlyZoneTask>(
@@ -474,11 +483,7 @@ namespace pages::zone {
 namespace {
 
 TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrioritiesAreRestored) {
-  auto stored = CompleteZone("Byt");
-  stored.set_u8("fv_Vypocet", 1);
-  stored.set_f32("fv_Produkce", 50, 6);
-  stored.set_f32("fv_Produkce", 50, 0);
-  stored.set_u8("fv_ZpusobVyuziti", 0);
+  auto stored = ZoneProducingPv();
   stored.set_text("fv_Ucel", "vytápění", 0);
   stored.set_text("fv_Ucel", "osvětlení", 1);
   stored.set_text("fv_Ucel", "sauna", 2);  // no longer a purpose
@@ -541,11 +546,7 @@ TEST_F(ZoneRenewablesTest, AnUnknownPurposeShowsNoChoice) {
 // types into these lists is no entry, takes nothing and is not stored, not even a purpose already
 // chosen above.
 TEST_F(ZoneRenewablesTest, TheListsOfPurposesAndOfTheGeneratorTakeNoTypedText) {
-  auto stored = CompleteZone("Byt");
-  stored.set_u8("fv_Vypocet", 1);
-  stored.set_f32("fv_Produkce", 50, 6);
-  stored.set_f32("fv_Produkce", 50, 0);
-  stored.set_u8("fv_ZpusobVyuziti", 0);
+  auto stored = ZoneProducingPv();
   task.WriteZones({stored});
   Open();
   UseTab(0);
@@ -644,11 +645,7 @@ namespace {
 // is cleared again: the first lists unchosen, the further lists without items; the blank record stores
 // no purpose.
 TEST_F(ZoneRenewablesTest, ABlankZoneKeepsNoPrioritiesOfTheZoneShownBefore) {
-  auto stored = CompleteZone("Byt");
-  stored.set_u8("fv_Vypocet", 1);
-  stored.set_f32("fv_Produkce", 50, 6);
-  stored.set_f32("fv_Produkce", 50, 0);
-  stored.set_u8("fv_ZpusobVyuziti", 0);
+  auto stored = ZoneProducingPv();
   stored.set_text("fv_Ucel", "vytápění", 0);
   stored.set_text("fv_Ucel", "osvětlení", 1);
   stored.set_text("kvet_Ucel", "vytápění", 0);
