@@ -142,6 +142,7 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
   SetLockPictures(imgLock);
   wireFields();
   wireTools();
+  setTabOrder();
   Load += [this] {
     // The frame around the change choice follows the combo box's height at the screen's dpi.
     Shape5[5].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
@@ -167,6 +168,25 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
     SavePageGeometry();
     ClosePageFile();
   };
+}
+
+// The controls were made in groups of a kind (the lists, then the number boxes, then the buttons and
+// check boxes), so Tab and Enter leapt from the type to the area method, on to the change choice far
+// below and to the orientation in the other column before coming back to the comment. They go down
+// the page as it stands: the left column from the inclusion to the requirement values, then the right
+// one from the orientation through the obstacles, tab by tab, to the shading-set buttons.
+void frmFilebox3::setTabOrder() {
+  std::vector<vbf::Control*> order{&chkZahrnout, &txtJmeno, &Toolbar1, &txtKomentar, &cmbTypZadaniPlochy,
+                                   &txtSirka, &txtVyska, &txtHrPlocha, &cmdEdit, &WList, &txtA, &cmdOkna,
+                                   &txtU, &txtB1, &cmbMenenaKce, &cmbTyp, &txtUN, &txtUrq, &txtUrc,
+                                   &cmbOrient, &txtAlfa, &txtSklon, &txtFsky, &chkPevnePrekazky, &chkStineni,
+                                   &SSTab10, &txtmDimA, &txtmDimB, &txtlDimA, &txtlDimB, &cmdFinL, &txtpDimA,
+                                   &txtpDimB, &cmdFinP, &txtoDimA, &txtoDimB};
+  for (int k = 0; k < 8; ++k) order.push_back(&chkSeg[k]);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtFh, &txtFc, &txtFf, &cmdVlozitStandStineni,
+                                                               &cmdDefinovatStandStineni})
+    order.push_back(c);
+  PlaceInTabOrder(*this, order);
 }
 
 void frmFilebox3::loadTexts() {

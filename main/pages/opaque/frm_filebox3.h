@@ -138,6 +138,7 @@ class frmFilebox3 : public DataPage {
   [[nodiscard]] bool showingRecord() const { return showingRecord_; }
 
  private:
+  void setTabOrder();
   void loadTexts();
   void wireFields();
   void wireTools();

@@ -25,6 +25,8 @@
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "common/records/window_type_record.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
@@ -1358,6 +1360,49 @@ TEST_F(OpaquePageTest, ARefusedStoreKeepsTheTypedConstructionShownInsteadOfGoing
   host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
   EXPECT_TRUE(page->unload());
   EXPECT_EQ(Records(opaqueFile()), before);
+}
+
+// Tab goes down the page as it stands, the left column before the right one and the obstacles tab by
+// tab, and Enter follows it: made in groups of a kind, the controls used to lead from the type to the
+// area method, the change choice below and the orientation in the other column before the comment.
+TEST_F(OpaquePageTest, TabAndEnterGoDownThePageAsItStands) {
+  Open(opaqueFile());  // the south wall: gross area with its two windows
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  const auto walk = [this](int obstacle_tab) {
+    page->SSTab10.setTab(obstacle_tab);
+    EXPECT_TRUE(page->chkZahrnout.setFocus());
+    std::vector<std::string> names;
+    for (int k = 0; k < 60 && vbf::tabToNext(*page); ++k) {
+      const vbf::Control& c = *page->activeControl();
+      if (c.name() == "lstSeznam") break;
+      names.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
+    }
+    return names;
+  };
+  const std::vector<std::string> page_fields{
+      "txtJmeno", "txtKomentar", "cmbTypZadaniPlochy", "txtSirka", "txtVyska", "txtHrPlocha", "cmdEdit", "WList",
+      "txtU", "txtB1", "cmbMenenaKce", "cmbTyp", "cmbOrient", "txtAlfa", "txtSklon", "txtFsky", "chkPevnePrekazky",
+      "chkStineni", "SSTab10"};
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {0, {"txtmDimA", "txtmDimB"}},
+      {1, {"txtlDimA", "txtlDimB"}},
+      {3, {"txtoDimA", "txtoDimB", "chkSeg(0)", "chkSeg(1)", "chkSeg(2)", "chkSeg(3)", "chkSeg(4)", "chkSeg(5)",
+           "chkSeg(6)", "chkSeg(7)"}},
+  };
+  for (const auto& [tab, fields] : cases) {
+    std::vector<std::string> expected = page_fields;
+    expected.insert(expected.end(), fields.begin(), fields.end());
+    for (const char* buttons : {"cmdVlozitStandStineni", "cmdDefinovatStandStineni"}) expected.push_back(buttons);
+    EXPECT_EQ(walk(tab), expected) << tab;
+  }
+  ASSERT_TRUE(page->txtKomentar.setFocus());
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->activeControl(), &page->cmbTypZadaniPlochy);
+  ASSERT_TRUE(page->txtB1.setFocus());
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->activeControl(), &page->cmbMenenaKce);
+  page->unload();
 }
 
 }  // namespace
