@@ -16,6 +16,7 @@
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
@@ -1045,6 +1046,62 @@ TEST_F(CurtainWallPageTest, AHelpValueChoosesOnlyAnEntryOfTheList) {
   EXPECT_EQ(page->txtString.listIndex(), 1);
   EXPECT_EQ(page->txtNum[2].text(), "10,00");  // the type taken over as by the user's choice
   (void)page->unload();
+}
+
+// Tab goes down each tab as it stands, the head first, and Enter follows it: made in groups of a kind,
+// the controls used to lead from the factor b up to the count above the tabs, and from the device's
+// light transmittance past its other values to the shutters.
+TEST_F(CurtainWallPageTest, TabAndEnterGoDownEachTabAsItStands) {
+  Open(wallFile());
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  page->chkPouzitaClona.setValue(1);
+  page->chkDetStineni.setValue(1);
+  const auto walk = [this](int tab, int obstacle_tab) {
+    page->SSTab1.setTab(tab);
+    page->SSTab2.setTab(obstacle_tab);
+    EXPECT_TRUE(page->txtString.setFocus());
+    std::vector<std::string> names;
+    for (int k = 0; k < 40 && vbf::tabToNext(*page); ++k) {
+      const vbf::Control& c = *page->activeControl();
+      if (c.name() == "lstSeznam") break;
+      names.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
+    }
+    return names;
+  };
+  const std::vector<std::string> head{"chkZahrnout", "txtKomentar", "txtNumber(12)", "SSTab1"};
+  const std::vector<std::string> switches{"chkPevnePrekazky", "chkStineni", "cmdVlozitStandStineni",
+                                          "cmdDefinovatStandStineni", "txtNumber(30)", "SSTab2"};
+  struct Case {
+    int tab, obstacle_tab;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {0, 0, {"Combo1", "txtNumber(0)", "cmbMenenaKce", "cmbTyp_KOD"}},
+      {1, 0, {"txtNumber(22)", "txtNumber(23)"}},
+      {1, 2, {"txtNumber(28)", "txtNumber(29)"}},
+      {1, 3, {"chkSeg(0)", "chkSeg(1)", "chkSeg(2)", "chkSeg(3)", "chkSeg(4)", "chkSeg(5)", "chkSeg(6)", "chkSeg(7)",
+              "txtNumber(32)", "txtNumber(31)"}},
+      {2, 0, {"chkPouzitaClona", "chkDetStineni", "txtNumber(33)", "optPoloha(0)", "optPoloha(1)", "optPoloha(2)",
+              "txtNumber(4)", "txtNumber(21)", "chkZaluzie45", "cmbOvladani", "cmdPouzitCloneni", "cmdUlozitCloneni",
+              "txtNumber(35)", "txtNumber(19)"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected = head;
+    if (c.tab == 1) expected.insert(expected.end(), switches.begin(), switches.end());
+    expected.insert(expected.end(), c.fields.begin(), c.fields.end());
+    EXPECT_EQ(walk(c.tab, c.obstacle_tab), expected) << c.tab << "/" << c.obstacle_tab;
+  }
+  page->SSTab1.setTab(0);
+  ASSERT_TRUE(page->txtNumber[0].setFocus());
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->activeControl(), &page->cmbMenenaKce);
+  page->SSTab1.setTab(2);
+  ASSERT_TRUE(page->txtNumber[33].setFocus());
+  vbf::ui::sendKeys(*page, "0,6");
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->activeControl(), &page->txtNumber[4]);
+  page->unload();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "main/ui/field_keys.h"
 #include "main/ui/list_frames.h"
 #include "common/requirement_types.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
@@ -138,12 +139,40 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
   ShowCurtainWallPicture(false);
   SetLockPictures(imgLock);
   for (int k = 0; k < 8; ++k) markSector(k);
+  setTabOrder();
   Activate += [this] { suppressRowRefresh_ = false; };
   Load += [this] {
     fitFramesToScreen(runtime().host().screen().dpi);
     LoadTypes();  // before the first form is shown
   };
   WireZoneEnvelopePageLifecycle(*this, context_.zonePage, 17369, zone_, [this] { return CloseChecks(); });
+}
+
+// The controls were made in groups of a kind (all number boxes by their index, then the lists, the
+// check boxes and the buttons), so Tab and Enter went from the factor b to the count above the tabs
+// and from the requirement code back up to the orientation, and the obstacle and device fields came
+// only after the rest of the page. They go as the page stands: the head, then each tab from its top,
+// on the basic tab the section's column before the parts' column, on the obstacle tabs the switches
+// before each obstacle's fields, on the device tab the device from its switch to the catalogue
+// buttons, then the shutters and the joints.
+void frmFilebox29::setTabOrder() {
+  std::vector<vbf::Control*> order{&txtString, &Toolbar1, &chkZahrnout, &txtKomentar, &txtNumber[12], &txtNum[9],
+                                   &txtNum[10], &txtNum[11], &SSTab1};
+  const auto add = [&order](std::initializer_list<vbf::Control*> controls) {
+    order.insert(order.end(), controls.begin(), controls.end());
+  };
+  add({&txtNum[0], &txtNum[1], &txtNum[2], &txtNum[3], &Combo1, &txtNum[4], &txtNumber[0], &cmbMenenaKce,
+       &cmbTyp_KOD, &txtNumber[1], &txtNumber[2], &txtNum[6], &txtNum[5], &txtNumber[3], &txtNum[7], &txtNum[8],
+       &txtNum[13], &txtNum[12], &txtNumber[8], &txtNumber[20]});
+  add({&chkPevnePrekazky, &chkStineni, &cmdVlozitStandStineni, &cmdDefinovatStandStineni, &txtNumber[30], &SSTab2,
+       &txtNumber[22], &txtNumber[23], &cmdFin[0], &txtNumber[25], &txtNumber[26], &txtNumber[28], &cmdFin[1],
+       &txtNumber[29]});
+  for (int k = 0; k < 8; ++k) order.push_back(&chkSeg[k]);
+  add({&txtNumber[32], &txtNumber[31], &txtNumber[9], &txtNumber[10], &txtNumber[11]});
+  add({&chkPouzitaClona, &chkDetStineni, &txtNumber[33], &txtNumber[6], &optPoloha[0], &optPoloha[1], &optPoloha[2],
+       &txtNumber[4], &txtNumber[21], &chkZaluzie45, &cmbOvladani, &cmdPouzitCloneni, &cmdUlozitCloneni,
+       &txtNumber[35], &cmbOkenice, &txtNum[14], &txtNum[15], &txtNumber[19]});
+  PlaceInTabOrder(*this, order);
 }
 
 void frmFilebox29::placeInContainers() {

@@ -102,6 +102,7 @@ class frmFilebox29 : public DataPage {
   [[nodiscard]] bool suppressRowRefresh() const { return suppressRowRefresh_; }
 
  private:
+  void setTabOrder();
   void placeInContainers();
   void fitFramesToScreen(int dpi);
   void loadTexts();
