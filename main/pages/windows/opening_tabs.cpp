@@ -226,10 +226,22 @@ void OpeningTabs::LayoutApplied() {
            &txtNumber[19]})
     shading.push_back(c);
   TabOrderByRows(form_, {shading});
-  // The overhang's projection stands above its distance, but its field was made after it: without
-  // this Tab and Enter would leave the projection for the first tab's fields, and a distance typed on
-  // would land in the sky view factor.
-  PlaceInTabOrder(form_, {&txtNumber[23], &txtNumber[22]});
+  // The first tab goes down as it stands, its left column before the obstacles: made by their index,
+  // the fields used to lead from the U-value to the g-value before the count and the factor b, from
+  // the slope into the obstacles of the other column and only then to the orientation above the
+  // slope. The overhang's projection stands above its distance, though its field was made after it.
+  std::vector<vbf::Control*> basic{&txtString, &Toolbar1, &chkZahrnout, &txtKomentar, &SSTab1, &txtNumber[0],
+                                   &txtNumber[1], &txtArea, &txtNumber[2], &txtNumber[12], &txtNumber[13],
+                                   &txtNumber[6], &txtNumber[7], &Combo1, &txtNumber[16], &txtNumber[30], &cmbTyp,
+                                   &txtNumber[14], &txtNumber[24], &txtNumber[27], &cmbMenenaKce, &chkPevnePrekazky,
+                                   &chkStineni, &SSTab2, &txtNumber[23], &txtNumber[22], &txtNumber[25],
+                                   &txtNumber[26], &cmdFin[0], &txtNumber[28], &txtNumber[29], &cmdFin[1],
+                                   &txtNumber[31], &txtNumber[32]};
+  for (int k = 0; k < 8; ++k) basic.push_back(&chkSeg[k]);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtNumber[9], &txtNumber[10], &txtNumber[11],
+                                                               &cmdVlozitStandStineni, &cmdDefinovatStandStineni})
+    basic.push_back(c);
+  PlaceInTabOrder(form_, basic);
 }
 
 void OpeningTabs::FitMarksToScreen(int dpi) {

@@ -1428,10 +1428,55 @@ TEST_F(WindowsPageTest, TabAndEnterGoFromAnObstaclesProjectionToItsDistance) {
   vbf::ui::key(*page, vbf::key::Return);
   ASSERT_EQ(page->activeControl(), &page->txtNumber[22]);
   vbf::ui::sendKeys(*page, "0,8");
-  vbf::ui::key(*page, vbf::key::Return);
+  vbf::ui::key(*page, vbf::key::Return);  // the distance is the overhang tab's last field: Enter stays
+  EXPECT_EQ(page->activeControl(), &page->txtNumber[22]);
   EXPECT_EQ(page->txtNumber[23].text(), "0,30");
-  EXPECT_EQ(page->txtNumber[22].text(), "0,80");
+  EXPECT_EQ(page->txtNumber[22].text(), "0,8");
   EXPECT_EQ(page->txtNumber[30].text(), sky);
+  page->unload();
+}
+
+// The first tab goes down as it stands, by Tab and by Enter: the count and the factor b before the
+// g-value, the orientation before the slope, and the obstacles of the other column only after the
+// left one; made by their index, the fields led from the slope into the obstacles and a g-value
+// typed after the factor b landed in the slope.
+TEST_F(WindowsPageTest, TabAndEnterGoDownTheFirstTabAsItStands) {
+  Open(openings());
+  page->GoToLastForm();
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  page->SSTab1.setTab(0);
+  const auto walk = [this](int obstacle_tab) {
+    page->SSTab2.setTab(obstacle_tab);
+    EXPECT_TRUE(page->txtString.setFocus());
+    std::vector<std::string> names;
+    for (int k = 0; k < 40 && vbf::tabToNext(*page); ++k) {
+      const vbf::Control& c = *page->activeControl();
+      if (c.name() == "cmdVlozitStandStineni") break;
+      names.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
+    }
+    return names;
+  };
+  const std::vector<std::string> left{"chkZahrnout",   "txtKomentar",   "SSTab1", "txtNumber(2)",  "txtNumber(12)",
+                                      "txtNumber(13)", "txtNumber(6)",  "Combo1", "txtNumber(16)", "txtNumber(30)",
+                                      "cmbTyp",        "cmbMenenaKce", "chkPevnePrekazky", "chkStineni", "SSTab2"};
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {0, {"txtNumber(23)", "txtNumber(22)"}},
+      {3, {"txtNumber(31)", "txtNumber(32)", "chkSeg(0)", "chkSeg(1)", "chkSeg(2)", "chkSeg(3)", "chkSeg(4)",
+           "chkSeg(5)", "chkSeg(6)", "chkSeg(7)"}},
+  };
+  for (const auto& [tab, fields] : cases) {
+    std::vector<std::string> expected = left;
+    expected.insert(expected.end(), fields.begin(), fields.end());
+    EXPECT_EQ(walk(tab), expected) << tab;
+  }
+  ASSERT_TRUE(page->txtNumber[13].setFocus());
+  vbf::ui::key(*page, vbf::key::Return);
+  ASSERT_EQ(page->activeControl(), &page->txtNumber[6]);
+  vbf::ui::sendKeys(*page, "0,6");
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->txtNumber[6].text(), "0,60");
+  EXPECT_EQ(page->activeControl(), &page->Combo1);
   page->unload();
 }
 
