@@ -8,6 +8,7 @@
 #include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/shading/form_layouts.h"
 #include "main/catalogues/shading/frm_win_fix_shad.h"
+#include "main/ui/field_keys.h"
 #include "main/ui/limits_marker.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "main/ui/number_pattern.h"
@@ -38,6 +39,12 @@ frmWinMovShad::frmWinMovShad(vbf::Runtime& rt, shell::ShellState& state, Movable
       Shape5(*this, "Shape5", &Frame15), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3}, &Frame15),
       catalogue_(std::move(catalogue)) {
   vbf::applyLayout(*this, kWinMovShadLayout);
+  // Made with the switches first, the blinds' switch came before the four values above it, and the
+  // list's buttons before the whole device: Tab and Enter go down the device as it stands, from its
+  // switch through the values, the position, the blinds and the control mode, the buttons last.
+  pages::PlaceInTabOrder(*this, {&Outline1, &txtNazev, &tNotes, &chkPouzitaClona, &chkDetStineni, &txtNumber[0],
+                                 &txtNumber[1], &optPoloha[0], &optPoloha[1], &optPoloha[2], &txtNumber[2],
+                                 &txtNumber[3], &chkZaluzie45, &cmbOvladani, &cmdVymazat, &cmdPouzit, &cmdNavrat});
   setControlBox(false);  // closed through its buttons only
   Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   Shape5.setVisible(false);

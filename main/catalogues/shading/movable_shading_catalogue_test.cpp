@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "platform/db/database.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -432,6 +435,30 @@ TEST_F(MovableShadingCatalogueTest, TheOnlyListedSetStaysAndAPastedCommaIsCutOff
   });
   EXPECT_FALSE(PickMovableShadingDevice(rt, state));
   EXPECT_EQ(catalogue.Count(), 2u);
+}
+
+// Tab goes down the device as it stands, from its switch through the values, the position and the
+// blinds to the control mode, the buttons under it last: the blinds' switch, made with the other
+// switches, used to come before the four values above it, and the buttons before the whole device.
+TEST_F(MovableShadingCatalogueTest, TabGoesDownTheDeviceAsItStands) {
+  state.userFolder = userFolder().string();
+  host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
+  SaveMovableShadingDevice(rt, state, Blinds());  // its details known: the factor comes from them
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    ASSERT_TRUE(window.txtNazev.setFocus());
+    std::vector<std::string> walked;
+    for (int k = 0; k < 16 && vbf::tabToNext(window); ++k) {
+      const vbf::Control& c = *window.activeControl();
+      walked.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"tNotes", "chkPouzitaClona", "chkDetStineni", "txtNumber(0)",
+                                                "optPoloha(0)", "optPoloha(1)", "optPoloha(2)",
+                                                "txtNumber(2)", "txtNumber(3)", "chkZaluzie45", "cmbOvladani",
+                                                "cmdVymazat", "cmdPouzit", "cmdNavrat", "Outline1", "txtNazev"}));
+    window.cmdNavrat.Click();
+  });
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
 }
 
 }  // namespace
