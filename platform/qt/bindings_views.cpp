@@ -385,7 +385,12 @@ protected:
         return true;
     }
 
+    // The style is a plain field: the pictures follow it when it is compared (an inactive task
+    // window shows its tree without them).
+    void poll() override { followPictures(); }
+
     void pullOwn(std::string_view p) override {
+        followPictures();
         if (!collection(p, {"Nodes", "Expanded", "SelectedItem"})) return;
         std::vector<Row> now = rows();
         if (now != rows_) {
@@ -495,10 +500,20 @@ private:
         return item;
     }
 
+    // The tree styles with pictures are the odd ones (1, 3, 5, 7); the others show text only.
+    [[nodiscard]] bool showsPictures() const { return t_().style % 2 == 1; }
+
+    void followPictures() {
+        if (showsPictures() == pictures_) return;
+        pictures_ = showsPictures();
+        for (std::size_t i = 0; i < items_.size() && i < static_cast<std::size_t>(t_().nodeCount()); ++i)
+            if (items_[i]) style(*items_[i], t_().node(static_cast<int>(i) + 1));
+    }
+
     // The row's text, picture, weight and colour as the node has them.
     void style(QTreeWidgetItem& item, const vbf::Node& node) {
         item.setText(0, qs(node.text));
-        item.setIcon(0, imageListIcon(t_().imageList, node.image));
+        item.setIcon(0, pictures_ ? imageListIcon(t_().imageList, node.image) : QIcon());
         QFont f = item.font(0);
         if (f.bold() != node.bold) {
             f.setBold(node.bold);
@@ -510,6 +525,7 @@ private:
 
     std::vector<Row> rows_;
     std::vector<QTreeWidgetItem*> items_;  // the row of each node shown, by node index - 1
+    bool pictures_ = true;                 // the rows show the nodes' pictures
     [[nodiscard]] vbf::TreeView& t_() const { return model<vbf::TreeView>(); }
     QTreeWidget* tree_;
     MovingKey moving_;

@@ -218,5 +218,42 @@ TEST(ToolbarPicture, ListLinesAndTreeNodesShowThePicturesTheirListsName) {
     fs::remove(file);
 }
 
+// A tree whose style leaves out the pictures (the task window's, while another task window is the
+// active one) shows its nodes without them, and with them again once the style asks for them.
+TEST(ToolbarPicture, TreeStyleWithoutPicturesHidesTheNodesPictures) {
+    test::app();
+    const fs::path file = BlueSquare("tree_style");
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+    frmMarks f(rt);
+    f.marks.add("1", file.string());
+    f.TreeView1.add("", "P", "Parametry budovy", "1");
+    f.TreeView1.add("P", "P1", "Typy konstrukcí: 3", "1");
+    f.TreeView1.node("P").expanded = true;
+    f.show();
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(f.TreeView1));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    const auto pictures = [tree] {
+        return std::pair{!tree->topLevelItem(0)->icon(0).isNull(), !tree->topLevelItem(0)->child(0)->icon(0).isNull()};
+    };
+    EXPECT_EQ(pictures(), std::pair(true, true));
+
+    f.TreeView1.style = 6;  // lines, plus and minus signs and text
+    renderer.syncAll();
+    EXPECT_EQ(pictures(), std::pair(false, false));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString::fromUtf8("Parametry budovy"));
+    f.TreeView1.add("P", "P2", "Typy výplní: 2", "1");  // a node added meanwhile has none either
+    renderer.syncAll();
+    EXPECT_TRUE(tree->topLevelItem(0)->child(1)->icon(0).isNull());
+
+    f.TreeView1.style = 7;  // and the pictures again
+    renderer.syncAll();
+    EXPECT_EQ(pictures(), std::pair(true, true));
+    EXPECT_FALSE(tree->topLevelItem(0)->child(1)->icon(0).isNull());
+    fs::remove(file);
+}
+
 }  // namespace
 }  // namespace platform::qt
