@@ -286,6 +286,8 @@ void frmFirst::loadSize() {
     OrigHeight = static_cast<int>(std::lround(height()));
     store("FirstDialogOrigHeight", std::to_string(OrigHeight));
   }
+  // The window is never dragged below the size it was designed at, as its Resize keeps it.
+  setMinimumSize(OrigWidth, OrigHeight);
   setWidth(to_int(setting("FirstDialogWidth", std::to_string(OrigWidth)), OrigWidth));
   setHeight(to_int(setting("FirstDialogHeight", std::to_string(OrigHeight)), OrigHeight));
   // The position follows the form-position setting: where the dialog was closed last (when that is
@@ -337,7 +339,7 @@ void frmFirst::layout() {
 }
 
 // Tab 0: the name field grows with the tab; the zone count, the notes and the buttons keep to its
-// right edge, the directory lines take its width.
+// right edge, the name's hint and the directory lines take its width.
 void frmFirst::layoutNewTab() {
   txtJmeno.setWidth(SSTab1.width() - 1350);
   const vbf::Twips right = txtJmeno.left() + txtJmeno.width();
@@ -346,11 +348,11 @@ void frmFirst::layoutNewTab() {
   Label5[2].setLeft(txtZony.left() - 5565);
   Label5[0].setLeft(Label5[2].left());
   Image2[1].setLeft(Label5[2].left() - 480);  // the note's sign stays beside it
-  Label3.setLeft(right - Label3.width());
   cmdChange.setLeft(right - cmdChange.width());
   cmdDirDat.setLeft(cmdChange.left());
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&chkZalozitAdresar), static_cast<vbf::Control*>(&Label2),
-                          static_cast<vbf::Control*>(&lblDirDat)}) {
+  // The name's hint stays under the field it explains, from its left end.
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label3), static_cast<vbf::Control*>(&chkZalozitAdresar),
+                          static_cast<vbf::Control*>(&Label2), static_cast<vbf::Control*>(&lblDirDat)}) {
     c->setWidth(txtJmeno.width());
   }
   cmdZorodor.setLeft(cmdDirDat.left() + cmdDirDat.width() - cmdZorodor.width());

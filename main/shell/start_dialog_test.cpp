@@ -512,6 +512,9 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     const auto designed_width = d.width();
     d.setWidth(designed_width - 1000);  // smaller than designed: snaps back
     EXPECT_EQ(d.width(), designed_width);
+    // and the window is never dragged below that size in the first place
+    EXPECT_EQ(d.minimumWidth(), designed_width);
+    EXPECT_EQ(d.minimumHeight(), d.height());
     d.setWidth(12000);
     EXPECT_EQ(d.cmdZrusit.left(), 12000 - 2182);  // the button keeps some air to the right edge
     EXPECT_EQ(d.cmdOpen.left(), d.cmdZrusit.left() - d.cmdOpen.width() - 180);
@@ -525,6 +528,9 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     EXPECT_EQ(d.Label5[0].left(), d.txtZony.left() - 5565);
     EXPECT_EQ(d.cmdChange.left() + d.cmdChange.width(), right);
     EXPECT_EQ(d.lblDirDat.width(), d.txtJmeno.width());
+    // The name's hint stays under the name field, not off at its right end.
+    EXPECT_EQ(d.Label3.left(), d.txtJmeno.left());
+    EXPECT_EQ(d.Label3.width(), d.txtJmeno.width());
     EXPECT_EQ(d.Image2[0].left(), d.cmdZorodor.left() - 720);  // the import icon goes with its buttons
     EXPECT_EQ(d.Image2[1].left(), d.Label5[2].left() - 480);   // the note's sign with the note
     EXPECT_EQ(d.Toolbar1.left(), d.Dir1.left() + d.Dir1.width() + 648);

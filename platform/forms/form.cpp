@@ -37,6 +37,13 @@ void Form::setWindowState(int state) {
     if (loaded_) Resize();
 }
 
+void Form::setMinimumSize(Twips width, Twips height) {
+    if (width == minimumWidth_ && height == minimumHeight_) return;
+    minimumWidth_ = width;
+    minimumHeight_ = height;
+    changed("MinimumSize");
+}
+
 void Form::setTopMost(bool on) {
     if (on == topMost_) return;
     topMost_ = on;

@@ -63,6 +63,12 @@ public:
         designWidth_ = width;
         designHeight_ = height;
     }
+    // The smallest outer size the user may drag the window to (0 by 0: no bound beyond the design
+    // size, below which the form scrolls). A form whose Resize keeps a minimum size names it here,
+    // so that the window stops there instead of scrolling the form.
+    [[nodiscard]] Twips minimumWidth() const { return minimumWidth_; }
+    [[nodiscard]] Twips minimumHeight() const { return minimumHeight_; }
+    void setMinimumSize(Twips width, Twips height);
 
     [[nodiscard]] Control* activeControl() const { return activeControl_; }
     [[nodiscard]] const std::vector<Control*>& controls() const { return controls_; }
@@ -121,6 +127,7 @@ private:
     std::string caption_;
     int windowState_ = 0;
     Twips designWidth_ = 0, designHeight_ = 0;
+    Twips minimumWidth_ = 0, minimumHeight_ = 0;
     int mousePointer_ = 0;
     bool keyPreview_ = false;
     bool controlBox_ = true;

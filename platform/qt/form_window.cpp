@@ -424,6 +424,18 @@ void FormWindow::pullWindow(std::string_view p) {
             w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
         }
     }
+    if ((all || p == "MinimumSize") && main_ && !mdiArea_ && !fixedBorder()) {
+        // The window manager keeps a dragged window at the form's minimum (never beyond the screen).
+        const vbf::Form& f = form();
+        QSize least(0, 0);
+        if (f.minimumWidth() > 0 && f.minimumHeight() > 0) {
+            const vbf::Twips caption = f.runtime().host().screen().captionHeight;
+            const QSize client(scale().px(f.minimumWidth() - kBorders),
+                               scale().px(f.minimumHeight() - kBorders - caption));
+            least = outerSize(client.boundedTo(roomForContent()));
+        }
+        if (main_->minimumSize() != least) main_->setMinimumSize(least);
+    }
     if (p == "MousePointer") {
         if (form().mousePointer() == 11) w->setCursor(Qt::WaitCursor);
         else w->unsetCursor();

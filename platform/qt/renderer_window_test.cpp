@@ -210,6 +210,27 @@ TEST_F(RendererWindowTest, AFixedDialogBorderKeepsTheWindowAtTheFormsSize) {
     EXPECT_TRUE(s->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+// A form that keeps a minimum size in its Resize names it: the window manager then stops a drag of
+// its window there, so that the buttons at its bottom never scroll out of sight.
+TEST_F(RendererWindowTest, AWindowIsNotDraggedBelowTheFormsMinimumSize) {
+    frmProhlizec f(rt);
+    f.setMinimumSize(6000, 4500);
+    f.show();
+    auto* main = qobject_cast<QMainWindow*>(renderer.windowOf(f));
+    ASSERT_NE(main, nullptr);
+    const QSize least = main->minimumSize();
+    const auto [width, height] = formSizeFor(main, least);
+    EXPECT_EQ(width, 6000);
+    EXPECT_EQ(height, 4500);
+
+    windowManagerResizes(main, QSize(200, 150));  // Qt keeps the window at its minimum, as a drag would
+    EXPECT_EQ(main->size(), least);
+    EXPECT_EQ(f.width(), 6000);
+
+    f.setMinimumSize(0, 0);  // no minimum: the window may be made smaller again (and scrolls)
+    EXPECT_EQ(main->minimumSize(), QSize(0, 0));
+}
+
 // A modal window without a control box is a dialog over the window it was opened from, so that the
 // window manager minimises and restores the two together and lists no task-bar entry for it.
 TEST_F(RendererWindowTest, AModalWindowWithoutAControlBoxStandsOverItsOwner) {
