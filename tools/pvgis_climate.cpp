@@ -1,6 +1,7 @@
 // pvgis_climate.cpp: typical-year table lines to climate data lines.
 #include "tools/pvgis_climate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -58,7 +59,8 @@ double DewPoint(double temperature, double relative_humidity) {
 
 double StandardPressure(double altitude_m) { return 101325.0 * std::pow(1.0 - 2.25577e-5 * altitude_m, 5.25588); }
 
-std::variant<std::string, ConversionError> ConvertPvgisToClimate(std::string_view csv_text, double altitude_m) {
+std::variant<std::string, ConversionError> ConvertPvgisToClimate(std::string_view csv_text, double altitude_m,
+                                                                 int time_zone_h) {
   const double pressure = StandardPressure(altitude_m);
   std::vector<EpwHour> hours;
   std::size_t number = 0;
@@ -77,7 +79,13 @@ std::variant<std::string, ConversionError> ConvertPvgisToClimate(std::string_vie
     if (!hour) return ConversionError{"line " + std::to_string(number) + " is not a data line"};
     hours.push_back(*hour);
   }
-  // Each line holds the hour starting at its stamp, so in file order it is the hour ending an hour later.
+  // Each line holds the UTC hour starting at its stamp; in local standard time it ends time_zone_h + 1
+  // hours after the stamp, so the year turns by the zone before the hours go in as hours ending an hour
+  // after their place (the typical year wraps round at its end).
+  if (hours.size() == 8760) {
+    const auto shift = static_cast<std::ptrdiff_t>(((time_zone_h % 8760) + 8760) % 8760);
+    std::rotate(hours.begin(), hours.end() - shift, hours.end());
+  }
   return ClimateFileFromHours(hours);
 }
 
