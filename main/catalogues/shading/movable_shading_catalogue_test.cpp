@@ -18,6 +18,7 @@
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
+#include "testsupport/tab_walk.h"
 
 namespace shading {
 namespace {
@@ -447,11 +448,7 @@ TEST_F(MovableShadingCatalogueTest, TabGoesDownTheDeviceAsItStands) {
   host.onModal("frmWinMovShad", [](vbf::Form& form) {
     auto& window = dynamic_cast<frmWinMovShad&>(form);
     ASSERT_TRUE(window.txtNazev.setFocus());
-    std::vector<std::string> walked;
-    for (int k = 0; k < 16 && vbf::tabToNext(window); ++k) {
-      const vbf::Control& c = *window.activeControl();
-      walked.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
-    }
+    const std::vector<std::string> walked = testsupport::TabWalk(window, 16);
     EXPECT_EQ(walked, (std::vector<std::string>{"tNotes", "chkPouzitaClona", "chkDetStineni", "txtNumber(0)",
                                                 "optPoloha(0)", "optPoloha(1)", "optPoloha(2)",
                                                 "txtNumber(2)", "txtNumber(3)", "chkZaluzie45", "cmbOvladani",

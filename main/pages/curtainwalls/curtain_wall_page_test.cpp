@@ -21,6 +21,7 @@
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/tab_walk.h"
 
 namespace pages::curtainwalls {
 namespace {
@@ -1061,13 +1062,7 @@ TEST_F(CurtainWallPageTest, TabAndEnterGoDownEachTabAsItStands) {
     page->SSTab1.setTab(tab);
     page->SSTab2.setTab(obstacle_tab);
     EXPECT_TRUE(page->txtString.setFocus());
-    std::vector<std::string> names;
-    for (int k = 0; k < 40 && vbf::tabToNext(*page); ++k) {
-      const vbf::Control& c = *page->activeControl();
-      if (c.name() == "lstSeznam") break;
-      names.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
-    }
-    return names;
+    return testsupport::TabWalk(*page, 40, "lstSeznam");
   };
   const std::vector<std::string> head{"chkZahrnout", "txtKomentar", "txtNumber(12)", "SSTab1"};
   const std::vector<std::string> switches{"chkPevnePrekazky", "chkStineni", "cmdVlozitStandStineni",

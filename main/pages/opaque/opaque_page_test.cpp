@@ -32,6 +32,7 @@
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/typed_back.h"
+#include "testsupport/tab_walk.h"
 
 namespace pages::opaque {
 namespace {
@@ -1372,13 +1373,7 @@ TEST_F(OpaquePageTest, TabAndEnterGoDownThePageAsItStands) {
   const auto walk = [this](int obstacle_tab) {
     page->SSTab10.setTab(obstacle_tab);
     EXPECT_TRUE(page->chkZahrnout.setFocus());
-    std::vector<std::string> names;
-    for (int k = 0; k < 60 && vbf::tabToNext(*page); ++k) {
-      const vbf::Control& c = *page->activeControl();
-      if (c.name() == "lstSeznam") break;
-      names.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
-    }
-    return names;
+    return testsupport::TabWalk(*page, 60, "lstSeznam");
   };
   const std::vector<std::string> page_fields{
       "txtJmeno", "txtKomentar", "cmbTypZadaniPlochy", "txtSirka", "txtVyska", "txtHrPlocha", "cmdEdit", "WList",

@@ -23,6 +23,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/tab_walk.h"
 
 namespace pages::windows {
 namespace {
@@ -1449,13 +1450,7 @@ TEST_F(WindowsPageTest, TabAndEnterGoDownTheFirstTabAsItStands) {
   const auto walk = [this](int obstacle_tab) {
     page->SSTab2.setTab(obstacle_tab);
     EXPECT_TRUE(page->txtString.setFocus());
-    std::vector<std::string> names;
-    for (int k = 0; k < 40 && vbf::tabToNext(*page); ++k) {
-      const vbf::Control& c = *page->activeControl();
-      if (c.name() == "cmdVlozitStandStineni") break;
-      names.push_back(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
-    }
-    return names;
+    return testsupport::TabWalk(*page, 40, "cmdVlozitStandStineni");
   };
   const std::vector<std::string> left{"chkZahrnout",   "txtKomentar",   "SSTab1", "txtNumber(2)",  "txtNumber(12)",
                                       "txtNumber(13)", "txtNumber(6)",  "Combo1", "txtNumber(16)", "txtNumber(30)",
